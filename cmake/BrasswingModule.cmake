@@ -1,0 +1,17 @@
+# brasswing_module(NAME SOURCES ... DEPS ...) declares one module library. Headers are
+# included from the project root ("engine/core/GameObject.h").
+function(brasswing_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# brasswing_test(NAME SOURCES ... DEPS ...) declares one test executable and lets CTest
+# discover its cases. Tests link only the modules they exercise.
+function(brasswing_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "BRASSWING_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

@@ -1,0 +1,107 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LoopState {
+    std::vector<EngineSystem*> systems;
+    double fixedRemainder = 0.0;
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+// Fixed steps are counted in scaled time; a tiny tolerance keeps 0.1 s from giving 4 steps.
+constexpr double kStepTolerance = 1e-9;
+
+void RunFixedSteps() {
+    LoopState& state = State();
+    state.fixedRemainder += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    while (state.fixedRemainder + kStepTolerance >= step) {
+        state.fixedRemainder -= step;
+        Time::SetInFixedStep(true);
+        World::Get().RunFixedUpdate();
+        const std::vector<EngineSystem*> systems = state.systems;
+        for (EngineSystem* system : systems) system->FixedStep(static_cast<float>(step));
+        Time::SetInFixedStep(false);
+    }
+}
+
+}  // namespace
+
+void Application::Frame(double unscaledSeconds) {
+    LoopState& state = State();
+    World& world = World::Get();
+    Time::BeginFrame(std::clamp(unscaledSeconds, 0.0, kMaximumDeltaTime));
+
+    const std::vector<EngineSystem*> systems = state.systems;
+    for (EngineSystem* system : systems) system->PollInput();
+    world.RunStart();
+    RunFixedSteps();
+    world.RunUpdate();
+    InvokeScheduler::Get().RunDue();
+    RoutineScheduler::Get().ResumeDue();
+    world.RunLateUpdate();
+    for (EngineSystem* system : state.systems) system->Render();
+    world.ProcessDestructions();
+    SceneManager::ProcessPending();
+    world.ProcessDestructions();
+    for (EngineSystem* system : state.systems) system->EndOfFrame();
+}
+
+void Application::RunLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!State().quitRequested) {
+        const auto frameStart = Clock::now();
+        const double elapsed = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Frame(elapsed);
+        const int fps = State().targetFrameRate;
+        if (fps > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / fps);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+        }
+    }
+    NotifyQuit();
+}
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+
+void Application::Quit() { State().quitRequested = true; }
+
+bool Application::quitRequested() { return State().quitRequested; }
+
+void Application::NotifyPause(bool paused) { World::Get().BroadcastApplicationPause(paused); }
+
+void Application::NotifyQuit() { World::Get().BroadcastApplicationQuit(); }
+
+void Application::AddSystem(EngineSystem* system) {
+    auto& systems = State().systems;
+    if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+}
+
+void Application::RemoveSystem(EngineSystem* system) { std::erase(State().systems, system); }
+
+void Application::Reset() { State() = LoopState{}; }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class EngineSystem;
+
+// The frame loop. One frame, in order: input is polled; behaviours that have not started
+// start; zero or more fixed steps of 0.02 s of scaled time (each: every FixedUpdate, then
+// the systems' fixed step, e.g. physics and trigger notifications); every Update; due
+// delayed calls; due routines; every LateUpdate; render; end of frame (destructions, then
+// a requested scene load).
+class Application {
+public:
+    // Runs one frame that lasted the given real seconds (clamped to a third of a second so
+    // a stall does not fire a burst of fixed steps).
+    static void Frame(double unscaledSeconds);
+
+    // Runs frames paced to the target frame rate until Quit is requested, then sends the
+    // quit notification. Used by the windowed game.
+    static void RunLoop();
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // Asks the loop to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+
+    // Sends OnApplicationPause / OnApplicationQuit to every active behaviour.
+    static void NotifyPause(bool paused);
+    static void NotifyQuit();
+
+    static void AddSystem(EngineSystem* system);
+    static void RemoveSystem(EngineSystem* system);
+
+    // Forgets systems, the fixed-step remainder, the quit request and the frame rate.
+    static void Reset();
+
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::Get().CreateObject(std::move(name), parent);
+}
+
+void GameObject::SetActive(bool value) {
+    if (m_activeSelf == value) return;
+    const bool wasActive = activeInHierarchy();
+    m_activeSelf = value;
+    World::Get().OnHierarchyActivationChanged(this, wasActive);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* step = m_transform; step != nullptr; step = step->parent()) {
+        if (!step->gameObject()->m_activeSelf) return false;
+    }
+    return true;
+}
+
+int GameObject::sceneHandle() const { return m_transform->root()->gameObject()->m_scene; }
+
+bool GameObject::SendMessage(std::string_view operation) {
+    bool handled = false;
+    for (Behaviour* behaviour : GetComponents<Behaviour>()) handled = behaviour->CallOperation(operation) || handled;
+    return handled;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Get().FindObject([&](const GameObject& object) { return object.name() == name; });
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return World::Get().FindObject([&](const GameObject& object) { return object.m_tag == tag; });
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return World::Get().FindObjects([&](const GameObject& object) { return object.m_tag == tag; });
+}
+
+void GameObject::OnDestroyRequested() { World::Get().RequestDestroy(this); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) { World::Get().AttachComponent(this, std::move(component)); }
+
+}  // namespace engine

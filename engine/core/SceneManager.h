@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+// Scenes are builders registered by name. A single load replaces every object that was not
+// kept with DontDestroyOnLoad, at the end of the frame; an additive load adds the scene's
+// objects beside the others. sceneLoaded is raised after the new objects are awake and
+// enabled.
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    static void RegisterScene(std::string name, Builder builder);
+    static bool HasScene(std::string_view name);
+
+    // Loads at the end of this frame. An unregistered name is reported and ignored.
+    static void LoadScene(std::string_view name);
+    // Starts a load that completes at the end of the next frame. Returns null, with an
+    // error line, for an unregistered name.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Additive);
+
+    static Scene GetActiveScene();
+    static int sceneCount();
+    static Event<const Scene&, LoadSceneMode>& sceneLoaded();
+
+    // Keeps the object's root alive across single loads.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // Carries out requested loads; the application calls it at the end of the frame.
+    static void ProcessPending();
+    static void Reset();
+};
+
+}  // namespace engine

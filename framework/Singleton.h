@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace Corvane {
+
+// Gives a component class one process-wide instance reachable through Ins(). The slot is
+// never cleared by hand: a destroyed instance simply counts as absent, so the next
+// scene's instance can take it.
+template <typename T>
+class Singleton : public engine::Behaviour {
+public:
+    static T* Ins() { return m_ins.Get(); }
+    static void SetIns(T* value) { m_ins = value; }
+
+    // The creation step: registers as the instance and survives scene loads. Subclasses
+    // that override it call this first, or MakeSingleton(false) to live with their scene.
+    void Awake() override { MakeSingleton(true); }
+
+protected:
+    // A second instance created while the first is alive destroys its own object.
+    void MakeSingleton(bool destroyOnload) {
+        if (m_ins && m_ins.Get() != this) {
+            engine::Object::Destroy(gameObject());
+            return;
+        }
+        m_ins = static_cast<T*>(this);
+        if (destroyOnload) engine::SceneManager::DontDestroyOnLoad(transform()->root()->gameObject());
+    }
+
+private:
+    static inline engine::Ref<T> m_ins;
+};
+
+}  // namespace Corvane
