@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The player's key-value store: integers and texts by key in one SQLite file. Every write
+// is its own committed transaction, so a crash or a kill leaves either the old or the new
+// value, never half of one. A key holds one kind at a time; reading it as the other kind
+// gives the default.
+//
+// The game reaches its store through Shared(); the app opens it once with the data folder,
+// tests replace it with an in-memory or temp-folder store.
+class Prefs {
+public:
+    // The store file in the folder, created (user-only) when missing. A file that is not a
+    // usable store is renamed aside, reported, and replaced by a fresh store. When the
+    // folder cannot be used at all the store lives in memory for this run (reported).
+    static std::unique_ptr<Prefs> Open(const std::filesystem::path& folder);
+    // A store that lives only as long as the object; for tests.
+    static std::unique_ptr<Prefs> InMemory();
+
+    // $XDG_DATA_HOME/brasswing, else ~/.local/share/brasswing.
+    static std::filesystem::path DefaultFolder();
+    static constexpr std::string_view FileName = "prefs.sqlite";
+
+    // The process-wide store; an in-memory one (with a warning) if none was installed.
+    static Prefs& Shared();
+    // Installs the process-wide store and returns the previous one.
+    static std::unique_ptr<Prefs> SetShared(std::unique_ptr<Prefs> prefs);
+
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+    // False (and an error in the log) when the write did not reach the store.
+    bool SetInt(std::string_view key, int value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+
+    // The store file, empty for an in-memory store.
+    const std::filesystem::path& File() const { return m_file; }
+    // Where a broken store file was moved on opening, empty when none was.
+    const std::filesystem::path& SetAsideFile() const { return m_setAside; }
+
+private:
+    Prefs() = default;
+    // Empty text when the database is ready; otherwise what went wrong.
+    std::string Prepare(const std::string& location, bool inMemory);
+    void Close();
+    bool Write(sqlite3_stmt* statement, std::string_view key);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_get = nullptr;
+    sqlite3_stmt* m_has = nullptr;
+    sqlite3_stmt* m_set = nullptr;
+    sqlite3_stmt* m_delete = nullptr;
+    std::filesystem::path m_file;
+    std::filesystem::path m_setAside;
+};
+
+}  // namespace engine

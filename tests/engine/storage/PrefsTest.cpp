@@ -1,0 +1,241 @@
+#include "engine/storage/Prefs.h"
+
+#include "engine/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-prefs-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(PrefsTest, StoresIntsAndTextsByKey) {
+    auto prefs = engine::Prefs::InMemory();
+    EXPECT_EQ(prefs->GetInt("coins", 7), 7);
+    EXPECT_EQ(prefs->GetString("name", "none"), "none");
+    EXPECT_FALSE(prefs->HasKey("coins"));
+
+    EXPECT_TRUE(prefs->SetInt("coins", -12));
+    EXPECT_TRUE(prefs->SetString("name", "brass"));
+    EXPECT_TRUE(prefs->HasKey("coins"));
+    EXPECT_EQ(prefs->GetInt("coins"), -12);
+    EXPECT_EQ(prefs->GetString("name"), "brass");
+
+    EXPECT_TRUE(prefs->SetInt("coins", 40));
+    EXPECT_EQ(prefs->GetInt("coins"), 40) << "a second write replaces the value";
+
+    EXPECT_TRUE(prefs->DeleteKey("coins"));
+    EXPECT_FALSE(prefs->HasKey("coins"));
+    EXPECT_EQ(prefs->GetInt("coins", 3), 3);
+    EXPECT_TRUE(prefs->DeleteKey("never-set"));
+}
+
+TEST(PrefsTest, ReadingTheOtherKindGivesTheDefault) {
+    auto prefs = engine::Prefs::InMemory();
+    prefs->SetString("number", "123");
+    prefs->SetInt("text", 5);
+    EXPECT_EQ(prefs->GetInt("number", -1), -1);
+    EXPECT_EQ(prefs->GetString("text", "d"), "d");
+}
+
+TEST(PrefsTest, KeysAndValuesAreDataNotSql) {
+    auto prefs = engine::Prefs::InMemory();
+    const std::string key = "x'); DROP TABLE prefs; --";
+    const std::string value = std::string("quote ' and nul \0 inside", 24);
+    EXPECT_TRUE(prefs->SetString(key, value));
+    EXPECT_EQ(prefs->GetString(key), value);
+    EXPECT_TRUE(prefs->SetInt("after", 1));
+    EXPECT_EQ(prefs->GetInt("after"), 1);
+}
+
+TEST(PrefsTest, ValuesSurviveReopening) {
+    TempFolder folder;
+    {
+        auto prefs = engine::Prefs::Open(folder.Path());
+        prefs->SetString("GameData", R"({"coin":5})");
+        prefs->SetInt("IsFirstTime", 0);
+    }
+    auto prefs = engine::Prefs::Open(folder.Path());
+    EXPECT_EQ(prefs->File(), folder.Path() / "prefs.sqlite");
+    EXPECT_EQ(prefs->GetString("GameData"), R"({"coin":5})");
+    EXPECT_EQ(prefs->GetInt("IsFirstTime", 1), 0);
+}
+
+TEST(PrefsTest, CreatesMissingFoldersForTheOwnerOnly) {
+    TempFolder folder;
+    const auto nested = folder.Path() / "share" / "brasswing";
+    auto prefs = engine::Prefs::Open(nested);
+    ASSERT_TRUE(prefs->SetInt("k", 1));
+    for (const auto& created : {folder.Path() / "share", nested}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(created.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << created;
+    }
+}
+
+TEST(PrefsTest, UnusableFolderFallsBackToMemory) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "file") << "x";
+    engine::LogCapture log;
+    auto prefs = engine::Prefs::Open(folder.Path() / "file" / "brasswing");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Progress will not be kept"));
+    EXPECT_TRUE(prefs->File().empty());
+    EXPECT_TRUE(prefs->SetInt("k", 2));
+    EXPECT_EQ(prefs->GetInt("k"), 2);
+}
+
+struct BrokenFileCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+};
+
+class PrefsBrokenFileTest : public testing::TestWithParam<BrokenFileCase> {};
+
+TEST_P(PrefsBrokenFileTest, IsSetAsideAndReplacedByAFreshStore) {
+    TempFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite";
+    GetParam().make(file);
+    const std::string original = ReadAll(file);
+
+    engine::LogCapture log;
+    auto prefs = engine::Prefs::Open(folder.Path());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept it as")) << "the player is told what happened";
+    ASSERT_FALSE(prefs->SetAsideFile().empty());
+    EXPECT_TRUE(ReadAll(prefs->SetAsideFile()) == original) << "the broken file is kept byte for byte";
+    EXPECT_EQ(prefs->File(), file);
+    EXPECT_FALSE(prefs->HasKey("GameData"));
+    EXPECT_TRUE(prefs->SetString("GameData", "{}"));
+
+    auto reopened = engine::Prefs::Open(folder.Path());
+    EXPECT_EQ(reopened->GetString("GameData"), "{}");
+    EXPECT_TRUE(reopened->SetAsideFile().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsBrokenFileTest,
+    testing::Values(BrokenFileCase{"Garbage",
+                                   [](const std::filesystem::path& file) {
+                                       std::ofstream out(file, std::ios::binary);
+                                       std::mt19937 bytes(7);
+                                       for (int i = 0; i < 8192; ++i) out.put(static_cast<char>(bytes()));
+                                   }},
+                    BrokenFileCase{"OtherProgramsDatabase",
+                                   [](const std::filesystem::path& file) {
+                                       sqlite3* db = nullptr;
+                                       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+                                       ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER, data BLOB);",
+                                                              nullptr, nullptr, nullptr),
+                                                 SQLITE_OK);
+                                       sqlite3_close(db);
+                                   }},
+                    BrokenFileCase{"TruncatedHeader",
+                                   [](const std::filesystem::path& file) {
+                                       std::ofstream(file, std::ios::binary) << "SQLite format 3" << '\0' << "short";
+                                   }}),
+    [](const testing::TestParamInfo<BrokenFileCase>& param) { return param.param.name; });
+
+TEST(PrefsTest, DefaultFolderFollowsXdgDataHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = savedXdg ? savedXdg : "";
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(engine::Prefs::DefaultFolder(), std::filesystem::path("/data/home/brasswing"));
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(engine::Prefs::DefaultFolder(),
+              std::filesystem::path(std::getenv("HOME")) / ".local" / "share" / "brasswing");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::Prefs::DefaultFolder(),
+              std::filesystem::path(std::getenv("HOME")) / ".local" / "share" / "brasswing");
+    if (savedXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST(PrefsTest, SharedStoreCanBeReplaced) {
+    auto previous = engine::Prefs::SetShared(engine::Prefs::InMemory());
+    engine::Prefs::Shared().SetInt("k", 9);
+    auto mine = engine::Prefs::SetShared(std::move(previous));
+    EXPECT_EQ(mine->GetInt("k"), 9);
+}
+
+// The document written at step n: its size grows with n, so later ones span many pages.
+std::string DocumentAt(int n) {
+    nlohmann::json doc;
+    doc["n"] = n;
+    doc["pad"] = std::string(1000 + static_cast<std::size_t>(n) * 733, static_cast<char>('a' + n % 26));
+    return doc.dump();
+}
+
+// Writes growing documents until killed, acknowledging each committed write on the pipe.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder, int ackFd) {
+    auto prefs = engine::Prefs::Open(folder);
+    for (int n = 0;; ++n) {
+        if (!prefs->SetString("GameData", DocumentAt(n))) ::_exit(2);
+        if (::write(ackFd, &n, sizeof n) != sizeof n) ::_exit(3);
+    }
+}
+
+TEST(PrefsCrashTest, KillDuringWritesLeavesTheLastCommittedDocument) {
+    TempFolder folder;
+    std::mt19937 random(20261223);
+    for (int round = 0; round < 6; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            WriteUntilKilled(folder.Path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        int acknowledged = -1;
+        const int warmUp = 3 + static_cast<int>(random() % 20);
+        while (acknowledged < warmUp) ASSERT_EQ(::read(pipeFds[0], &acknowledged, sizeof acknowledged), 4);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << status;
+        int n = 0;
+        while (::read(pipeFds[0], &n, sizeof n) == sizeof n) acknowledged = n;
+        ::close(pipeFds[0]);
+
+        auto prefs = engine::Prefs::Open(folder.Path());
+        ASSERT_TRUE(prefs->SetAsideFile().empty()) << "a killed writer never leaves a broken store";
+        const std::string stored = prefs->GetString("GameData");
+        const auto parsed = nlohmann::json::parse(stored, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << "round " << round << ": torn document of " << stored.size() << " bytes";
+        const int written = parsed["n"].get<int>();
+        EXPECT_EQ(stored, DocumentAt(written)) << "round " << round;
+        EXPECT_GE(written, acknowledged) << "round " << round << ": a committed write was lost";
+        EXPECT_LE(written, acknowledged + 1) << "round " << round;
+    }
+}
+
+}  // namespace
