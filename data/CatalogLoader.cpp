@@ -1,0 +1,300 @@
+#include "data/CatalogLoader.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/storage/JsonFileReader.h"
+#include "engine/storage/JsonNode.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Brasswing {
+
+namespace {
+
+using engine::JsonNode;
+
+// Upper bound of every authored price and step, far below the point where the prices a
+// long game accumulates could overflow.
+constexpr int kMaxPrice = 100'000'000;
+constexpr int kMaxLevelLimit = 1000;
+
+// Shortest text that reads back as the same number: 1, 1.5, 0.1.
+template <typename T>
+std::string NumberText(T value) {
+    return fmt::format("{}", value);
+}
+
+// Optional members that the file leaves out keep their (valid) defaults, so a failed check
+// always has the member in the file to point at.
+void Check(const JsonNode& entry, std::string_view member, bool condition, const std::string& problem) {
+    if (condition) return;
+    if (entry.Has(member)) entry[member].Fail(problem);
+    entry.Fail(std::string(member) + ": " + problem);
+}
+
+template <typename T>
+void AtLeast(const JsonNode& entry, std::string_view member, T value, T min) {
+    Check(entry, member, value >= min, "must be at least " + NumberText(min) + ", got " + NumberText(value));
+}
+
+template <typename T>
+void Above(const JsonNode& entry, std::string_view member, T value, T min) {
+    Check(entry, member, value > min, "must be above " + NumberText(min) + ", got " + NumberText(value));
+}
+
+template <typename T>
+void Between(const JsonNode& entry, std::string_view member, T value, T min, T max) {
+    Check(entry, member, value >= min && value <= max,
+          "must be between " + NumberText(min) + " and " + NumberText(max) + ", got " + NumberText(value));
+}
+
+void NotEmpty(const JsonNode& entry, std::string_view member, const std::string& value) {
+    Check(entry, member, !value.empty(), "must not be empty");
+}
+
+void Price(const JsonNode& entry, std::string_view member, int value) { Between(entry, member, value, 0, kMaxPrice); }
+
+void Level(const JsonNode& entry, std::string_view levelMember, int level, std::string_view maxMember, int maxLevel) {
+    Between(entry, maxMember, maxLevel, 0, kMaxLevelLimit);
+    Between(entry, levelMember, level, 0, maxLevel);
+}
+
+// Remembers where each name was first used, to report a repeated one with both places.
+class UniqueNames {
+public:
+    explicit UniqueNames(std::string what) : m_what(std::move(what)) {}
+
+    void Add(const JsonNode& entry, std::string_view member, const std::string& name) {
+        const auto [found, added] = m_firstUse.emplace(name, entry.Path());
+        if (!added) entry[member].Fail("duplicate " + m_what + " \"" + name + "\" (also at " + found->second + ")");
+    }
+
+private:
+    std::string m_what;
+    std::map<std::string, std::string> m_firstUse;
+};
+
+template <typename E>
+std::string EnumChoices() {
+    std::string choices;
+    for (const auto name : engine::EnumNames<E>::names) {
+        if (!choices.empty()) choices += ", ";
+        choices += name;
+    }
+    return choices;
+}
+
+// Authored files name enumerators ("REDUCE_BUYING_PRICE"); records store their number.
+// Returns the entry with the name replaced by its number, ready for the record reader.
+template <typename E>
+engine::Json WithEnumNumber(const JsonNode& entry, std::string_view member, std::string_view what) {
+    engine::Json copy = entry.Value();
+    if (!entry.Has(member) || !entry[member].Value().is_string()) return copy;
+    const std::string name = entry[member].AsString();
+    E value{};
+    if (!engine::EnumFromName(name, value))
+        entry[member].Fail("unknown " + std::string(what) + " \"" + name + "\" (expected one of " + EnumChoices<E>() +
+                           ")");
+    copy[std::string(member)] = static_cast<int>(value);
+    return copy;
+}
+
+std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry) {
+    auto gun = std::make_shared<GunStatSO>();
+    entry.ReadRecord(*gun, {"minFireRate", "fireRateUpFactor", "damageUpFactor", "critRateUpFactor"});
+    NotEmpty(entry, "id", gun->id);
+    NotEmpty(entry, "thumb", gun->thumb);
+    NotEmpty(entry, "poolKey", gun->poolKey);
+    Between(entry, "numberOfBullets", gun->numberOfBullets, 1, 100);
+    Above(entry, "damage", gun->damage, 0.0f);
+    Between(entry, "damageMissRange", gun->damageMissRange, 0.0f, 1.0f);
+    Above(entry, "minFireRate", gun->minFireRate, 0.0f);
+    AtLeast(entry, "fireRate", gun->fireRate, gun->minFireRate);
+    Between(entry, "critRate", gun->critRate, 0.0f, 1.0f);
+    Level(entry, "level", gun->level, "maxLevel", gun->maxLevel);
+    Price(entry, "buyingPrice", gun->buyingPrice);
+    Price(entry, "upgradePrice", gun->upgradePrice);
+    AtLeast(entry, "fireRateUp", gun->fireRateUp, 0.0f);
+    AtLeast(entry, "dmgUp", gun->dmgUp, 0.0f);
+    AtLeast(entry, "critRateUp", gun->critRateUp, 0.0f);
+    Price(entry, "buyingPriceUp", gun->buyingPriceUp);
+    Price(entry, "upgradePriceUp", gun->upgradePriceUp);
+    Above(entry, "fireRateUpFactor", gun->fireRateUpFactor, 0.0f);
+    Above(entry, "damageUpFactor", gun->damageUpFactor, 0.0f);
+    Above(entry, "critRateUpFactor", gun->critRateUpFactor, 0.0f);
+    return gun;
+}
+
+std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file) {
+    engine::JsonFileReader reader(file);
+    const JsonNode list = reader.Root()["gunStats"];
+    list.Check(list.Size() > 0, "must list at least one gun");
+    auto shop = std::make_shared<GunShopSO>();
+    UniqueNames ids("gun id");
+    UniqueNames poolKeys("pool key");
+    for (const JsonNode& entry : list.Items()) {
+        auto gun = ReadGun(entry);
+        ids.Add(entry, "id", gun->id);
+        poolKeys.Add(entry, "poolKey", gun->poolKey);
+        shop->gunStats.push_back(std::move(gun));
+    }
+    return shop;
+}
+
+bool IsPriceReduction(PassiveSkillType type) {
+    return type == PassiveSkillType::REDUCE_BUYING_PRICE || type == PassiveSkillType::REDUCE_UPGRADE_PRICE;
+}
+
+std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry) {
+    auto skill = std::make_shared<PassiveSkillSO>();
+    const engine::Json withNumber = WithEnumNumber<PassiveSkillType>(entry, "type", "passive skill type");
+    JsonNode(withNumber, entry.File(), entry.Path()).ReadRecord(*skill);
+    NotEmpty(entry, "id", skill->id);
+    NotEmpty(entry, "thumb", skill->thumb);
+    NotEmpty(entry, "description", skill->description);
+    Between(entry, "bonusRate", skill->bonusRate, 0.0f, 1.0f);
+    AtLeast(entry, "bonusRateUp", skill->bonusRateUp, 0.0f);
+    Level(entry, "level", skill->level, "maxLevel", skill->maxLevel);
+    Price(entry, "upgradePrice", skill->upgradePrice);
+    Price(entry, "upgradePriceUp", skill->upgradePriceUp);
+    if (IsPriceReduction(skill->type)) {
+        // A reduction of the whole price would give units and upgrades away.
+        const float rateAtMax = skill->bonusRate + skill->bonusRateUp * static_cast<float>(skill->maxLevel - skill->level);
+        Check(entry, "bonusRateUp", rateAtMax < 1.0f,
+              "reaches a price reduction of " + NumberText(rateAtMax) + " at the maximum level; it must stay below 1");
+    }
+    return skill;
+}
+
+std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file) {
+    engine::JsonFileReader reader(file);
+    const JsonNode list = reader.Root()["skillStats"];
+    auto shop = std::make_shared<SkillShopSO>();
+    UniqueNames ids("skill id");
+    // Only the first skill of a type ever gives its bonus; a second one could be bought for nothing.
+    UniqueNames types("passive skill type");
+    for (const JsonNode& entry : list.Items()) {
+        auto skill = ReadSkill(entry);
+        ids.Add(entry, "id", skill->id);
+        types.Add(entry, "type", std::string(engine::EnumName(skill->type)));
+        shop->skillStats.push_back(std::move(skill));
+    }
+    return shop;
+}
+
+std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file) {
+    engine::JsonFileReader reader(file);
+    const JsonNode entry = reader.Root();
+    auto shield = std::make_shared<ShieldStatSO>();
+    entry.ReadRecord(*shield, {"durabilityUpFactor"});
+    NotEmpty(entry, "id", shield->id);
+    NotEmpty(entry, "thumb", shield->thumb);
+    Above(entry, "durability", shield->durability, 0.0f);
+    Level(entry, "level", shield->level, "maxLevel", shield->maxLevel);
+    Price(entry, "repairPrice", shield->repairPrice);
+    Price(entry, "upgradePrice", shield->upgradePrice);
+    AtLeast(entry, "durabilityUp", shield->durabilityUp, 0.0f);
+    Price(entry, "repairPriceUp", shield->repairPriceUp);
+    Price(entry, "upgradePriceUp", shield->upgradePriceUp);
+    Above(entry, "durabilityUpFactor", shield->durabilityUpFactor, 0.0f);
+    return shield;
+}
+
+std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry) {
+    auto enemy = std::make_shared<EnemyStatSO>();
+    entry.ReadRecord(*enemy, {"damageMissRange", "attackSpeed", "editorMaxLevel", "editorLevel", "coinBonusMultier",
+                              "hpUpFactor", "damageUpFactor", "attackSpeedUpFactor"});
+    NotEmpty(entry, "id", enemy->id);
+    NotEmpty(entry, "thumb", enemy->thumb);
+    Above(entry, "hp", enemy->hp, 0.0f);
+    AtLeast(entry, "damage", enemy->damage, 0.0f);
+    Between(entry, "damageMissRange", enemy->damageMissRange, 0.0f, 1.0f);
+    Above(entry, "moveSpeed", enemy->moveSpeed, 0.0f);
+    Above(entry, "attackSpeed", enemy->attackSpeed, 0.0f);
+    Above(entry, "minAttackSpeed", enemy->minAttackSpeed, 0.0f);
+    Check(entry, "minAttackSpeed", enemy->minAttackSpeed <= enemy->attackSpeed,
+          "must not exceed attackSpeed (" + NumberText(enemy->attackSpeed) + "), got " +
+              NumberText(enemy->minAttackSpeed));
+    Level(entry, "editorLevel", enemy->editorLevel, "editorMaxLevel", enemy->editorMaxLevel);
+    Between(entry, "coinBonusMultier", enemy->coinBonusMultier, 0, 1000);
+    AtLeast(entry, "hpUpRate", enemy->hpUpRate, 0.0f);
+    AtLeast(entry, "damageUp", enemy->damageUp, 0.0f);
+    Above(entry, "hpUpFactor", enemy->hpUpFactor, 0.0f);
+    Above(entry, "damageUpFactor", enemy->damageUpFactor, 0.0f);
+    Above(entry, "attackSpeedUpFactor", enemy->attackSpeedUpFactor, 0.0f);
+    return enemy;
+}
+
+std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file) {
+    engine::JsonFileReader reader(file);
+    const JsonNode list = reader.Root()["enemyStats"];
+    list.Check(list.Size() > 0, "must list at least one enemy");
+    std::vector<std::shared_ptr<EnemyStatSO>> enemies;
+    UniqueNames ids("enemy id");
+    for (const JsonNode& entry : list.Items()) {
+        auto enemy = ReadEnemy(entry);
+        ids.Add(entry, "id", enemy->id);
+        enemies.push_back(std::move(enemy));
+    }
+    return enemies;
+}
+
+std::shared_ptr<QuestGroupSO> LoadQuests(const std::filesystem::path& file) {
+    engine::JsonFileReader reader(file);
+    const JsonNode list = reader.Root()["quests"];
+    auto group = std::make_shared<QuestGroupSO>();
+    for (const JsonNode& entry : list.Items()) {
+        auto quest = std::make_shared<Quest>();
+        const engine::Json withNumber = WithEnumNumber<QuestType>(entry, "type", "quest type");
+        JsonNode(withNumber, entry.File(), entry.Path()).ReadRecord(*quest);
+        Between(entry, "amountRequired", quest->amountRequired, 1, kMaxPrice);
+        Price(entry, "bonus", quest->bonus);
+        quest->SetId(static_cast<int>(group->quests.size()));
+        group->quests.push_back(std::move(quest));
+    }
+    return group;
+}
+
+// Wave templates belong to the wave folder when there is one: each level names a file in it.
+void CheckWaveTemplate(const JsonNode& name, const std::string& templateName, const std::filesystem::path& waveFolder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(waveFolder, error)) return;
+    const auto file = waveFolder / (templateName + ".json");
+    name.Check(std::filesystem::is_regular_file(file, error),
+               "unknown wave template \"" + templateName + "\" (no " + file.string() + ")");
+}
+
+std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, const std::filesystem::path& waveFolder) {
+    engine::JsonFileReader reader(file);
+    const JsonNode list = reader.Root()["waveControllers"];
+    list.Check(list.Size() > 0, "must list at least one level");
+    auto levels = std::make_shared<LevelManagerSO>();
+    std::map<std::string, std::string> firstUse;
+    for (const JsonNode& name : list.Items()) {
+        const std::string templateName = name.AsString();
+        name.Check(!templateName.empty(), "must not be empty");
+        const auto [found, added] = firstUse.emplace(templateName, name.Path());
+        name.Check(added, "duplicate wave template \"" + templateName + "\" (also at " + found->second + ")");
+        CheckWaveTemplate(name, templateName, waveFolder);
+        levels->waveControllers.push_back(templateName);
+    }
+    return levels;
+}
+
+}  // namespace
+
+CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder) {
+    CatalogAssets assets;
+    assets.gunShop = LoadGuns(assetFolder / "guns.json");
+    assets.skillShop = LoadSkills(assetFolder / "skills.json");
+    assets.shield = LoadShield(assetFolder / "shield.json");
+    assets.enemies = LoadEnemies(assetFolder / "enemies.json");
+    assets.questGroup = LoadQuests(assetFolder / "quests.json");
+    assets.levelManager = LoadLevels(assetFolder / "levels.json", assetFolder / "waves");
+    return assets;
+}
+
+}  // namespace Corvane::Brasswing

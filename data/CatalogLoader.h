@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/CatalogAssets.h"
+
+#include <filesystem>
+
+namespace Corvane::Brasswing {
+
+// Reads and checks the authored catalog of an asset folder: guns.json, skills.json,
+// shield.json, enemies.json, quests.json and levels.json. Everything is checked before the
+// game starts, so a broken file never turns into a wrong value during play.
+class CatalogLoader {
+public:
+    // Throws engine::AssetError naming the file, the JSON path and the problem: a missing
+    // file, invalid JSON, a missing, unknown or mistyped field, a value out of range, a
+    // repeated id or an unknown name.
+    static CatalogAssets Load(const std::filesystem::path& assetFolder);
+};
+
+}  // namespace Corvane::Brasswing

@@ -1,0 +1,47 @@
+#include "data/GunStatSO.h"
+
+#include "data/StatFormula.h"
+
+#include <algorithm>
+
+namespace Corvane::Brasswing {
+
+float GunStatSO::DmgUp() const { return dmgUp * StatFormula::UpgradeForm(level, damageUpFactor); }
+float GunStatSO::FireRateUp() const { return fireRateUp * StatFormula::UpgradeForm(level, fireRateUpFactor); }
+float GunStatSO::CritUp() const { return critRateUp * StatFormula::UpgradeForm(level, critRateUpFactor); }
+float GunStatSO::DmgUpInfo() const { return dmgUp * StatFormula::UpgradeForm(level + 1, damageUpFactor); }
+float GunStatSO::FireRateUpInfo() const {
+    return fireRateUp * StatFormula::UpgradeForm(level + 1, fireRateUpFactor);
+}
+float GunStatSO::CritUpInfo() const { return critRateUp * StatFormula::UpgradeForm(level + 1, critRateUpFactor); }
+
+void GunStatSO::InscreaseBuyingPrice() {
+    const int steps = level >= 1 ? level : level + 1;
+    buyingPrice += buyingPriceUp * steps;
+}
+
+void GunStatSO::UpgradeToMax(const Callback& onUpgrade) {
+    while (level < maxLevel) {
+        UpgradeCore();
+        Call(onUpgrade);
+    }
+}
+
+bool GunStatSO::IsMaxLevel() const { return level >= maxLevel; }
+
+void GunStatSO::UpgradeCore() {
+    const int next = std::clamp(level + 1, 0, std::max(maxLevel, 0));
+    buyingPrice += buyingPriceUp * next;
+    upgradePrice += upgradePriceUp * next;
+    critRate += critRateUp * StatFormula::UpgradeForm(next, critRateUpFactor);
+    damage += dmgUp * StatFormula::UpgradeForm(next, damageUpFactor);
+    fireRate = fireRate - fireRateUp * StatFormula::UpgradeForm(next, fireRateUpFactor);
+    if (fireRate < minFireRate) fireRate = minFireRate;
+    level = next;
+}
+
+std::string GunStatSO::ToJson() const { return engine::JsonRecord::Write(*this); }
+
+std::vector<engine::JsonIssue> GunStatSO::FromJson(std::string_view text) { return ReadKeepingThumb(text, *this); }
+
+}  // namespace Corvane::Brasswing

@@ -1,0 +1,27 @@
+#include "data/PassiveSkillSO.h"
+
+#include <algorithm>
+
+namespace Corvane::Brasswing {
+
+float PassiveSkillSO::GetBonusValue(float value) const { return bonusRate * value; }
+
+void PassiveSkillSO::UpgradeToMax(const Callback& onUpgrade) {
+    (void)onUpgrade;
+    while (!IsMaxLevel()) UpgradeCore();
+}
+
+bool PassiveSkillSO::IsMaxLevel() const { return level >= maxLevel; }
+
+void PassiveSkillSO::UpgradeCore() {
+    const int next = std::clamp(level + 1, 0, std::max(maxLevel, 0));
+    level = next;
+    bonusRate += bonusRateUp;
+    upgradePrice += upgradePriceUp * next;
+}
+
+std::string PassiveSkillSO::ToJson() const { return engine::JsonRecord::Write(*this); }
+
+std::vector<engine::JsonIssue> PassiveSkillSO::FromJson(std::string_view text) { return ReadKeepingThumb(text, *this); }
+
+}  // namespace Corvane::Brasswing

@@ -1,0 +1,37 @@
+#include "data/ShieldStatSO.h"
+
+#include "data/StatFormula.h"
+
+namespace Corvane::Brasswing {
+
+float ShieldStatSO::DurabilityUp() const {
+    return durabilityUp * StatFormula::UpgradeForm(level, durabilityUpFactor);
+}
+
+float ShieldStatSO::DurabilityUpInfo() const {
+    return durabilityUp * StatFormula::UpgradeForm(level + 1, durabilityUpFactor);
+}
+
+void ShieldStatSO::Repair() { repairPrice += repairPriceUp * level; }
+
+void ShieldStatSO::UpgradeToMax(const Callback& onUpgrade) {
+    while (!IsMaxLevel()) {
+        UpgradeCore();
+        Call(onUpgrade);
+    }
+}
+
+bool ShieldStatSO::IsMaxLevel() const { return level >= maxLevel; }
+
+void ShieldStatSO::UpgradeCore() {
+    const int before = level;
+    upgradePrice += upgradePriceUp * before;
+    durability += durabilityUp * StatFormula::UpgradeForm(before, durabilityUpFactor);
+    level = before + 1;
+}
+
+std::string ShieldStatSO::ToJson() const { return engine::JsonRecord::Write(*this); }
+
+std::vector<engine::JsonIssue> ShieldStatSO::FromJson(std::string_view text) { return ReadKeepingThumb(text, *this); }
+
+}  // namespace Corvane::Brasswing
