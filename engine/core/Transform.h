@@ -25,7 +25,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(childCount()); }
+    void SetAsLastSibling() { SetSiblingIndex(m_parent ? m_parent->childCount() : 0); }
     // A descendant by name, or by a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;

@@ -1,0 +1,173 @@
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "tests/support/HeadlessTest.h"
+#include "tests/support/LifecycleRecorder.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public test::HeadlessTest {
+protected:
+    test::LifecycleRecorder* Record(engine::GameObject* object, const std::string& label) {
+        return object->AddComponent<test::LifecycleRecorder>(&journal, label);
+    }
+    // The journal without per-frame notifications.
+    Journal Transitions() const {
+        Journal kept;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(kept), [](const std::string& line) {
+            return line.find("Update") == std::string::npos;
+        });
+        return kept;
+    }
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, AFrameRunsStartThenFixedThenUpdateThenLate) {
+    Record(engine::GameObject::Create("A"), "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"})) << "Awake and OnEnable run when the component is added";
+    journal.clear();
+    runner = engine::HeadlessRunner(0.02);
+    RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
+                                "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    Record(engine::GameObject::Create("A"), "a");
+    auto fixedCount = [&] { return std::count(journal.begin(), journal.end(), "a.FixedUpdate"); };
+    runner = engine::HeadlessRunner(0.1);
+    RunFrames(1);
+    EXPECT_EQ(fixedCount(), 5) << "0.1 s holds five steps of 0.02 s";
+    engine::Time::SetTimeScale(0.0f);
+    RunFrames(3);
+    EXPECT_EQ(fixedCount(), 5) << "no fixed steps while the time scale is 0";
+    engine::Time::SetTimeScale(0.5f);
+    RunFrames(2);
+    EXPECT_EQ(fixedCount(), 10) << "half speed: 0.05 s of game time per frame";
+}
+
+TEST_F(LifecycleTest, DeactivationNotifiesTheWholeSubtreeAndAwakeRunsOnce) {
+    engine::GameObject* parent = engine::GameObject::Create("P");
+    engine::GameObject* child = engine::GameObject::Create("C", parent->transform());
+    Record(parent, "p");
+    Record(child, "c");
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable"}));
+    journal.clear();
+    RunFrames(1);
+    EXPECT_TRUE(journal.empty()) << "inactive behaviours neither start nor update";
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p.OnEnable", "c.OnEnable"})) << "Awake is not repeated";
+}
+
+TEST_F(LifecycleTest, ObjectUnderAnInactiveParentWakesWhenTheParentActivates) {
+    engine::GameObject* parent = engine::GameObject::Create("P");
+    parent->SetActive(false);
+    engine::GameObject* child = engine::GameObject::Create("C", parent->transform());
+    Record(child, "c");
+    EXPECT_TRUE(journal.empty());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(journal.empty()) << "the child itself is still off";
+    child->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeitherEnablesNorStarts) {
+    engine::GameObject* object = engine::GameObject::Create("A");
+    object->SetActive(false);
+    test::LifecycleRecorder* recorder = Record(object, "a");
+    recorder->SetEnabled(false);
+    object->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.Awake"}));
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a.Awake"}));
+    recorder->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(Transitions(), (Journal{"a.Awake", "a.OnEnable", "a.Start"}));
+    journal.clear();
+    recorder->SetEnabled(false);
+    EXPECT_EQ(journal, (Journal{"a.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyAtTheEndOfTheFrame) {
+    engine::GameObject* parent = engine::GameObject::Create("P");
+    engine::GameObject* child = engine::GameObject::Create("C", parent->transform());
+    Record(parent, "p");
+    Record(child, "c");
+    RunFrames(1);
+    journal.clear();
+    engine::Object::Destroy(parent);
+    EXPECT_TRUE(journal.empty()) << "deferred";
+    RunFrames(1);
+    std::erase(journal, "p.FixedUpdate");
+    std::erase(journal, "c.FixedUpdate");
+    EXPECT_EQ(journal, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
+                                "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, NeverActiveObjectGetsNoOnDestroy) {
+    engine::GameObject* object = engine::GameObject::Create("A");
+    object->SetActive(false);
+    Record(object, "a");
+    engine::Object::Destroy(object);
+    RunFrames(1);
+    EXPECT_TRUE(journal.empty());
+}
+
+struct Spawner : engine::Behaviour {
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        engine::GameObject::Create("Late")->AddComponent<test::LifecycleRecorder>(journal, "late");
+    }
+};
+
+TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextFrame) {
+    engine::GameObject::Create("S")->AddComponent<Spawner>()->journal = &journal;
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"})) << "no Update in the frame it was created";
+    journal.clear();
+    RunFrames(1);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "late.Start");
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachActiveBehaviours) {
+    Record(engine::GameObject::Create("A"), "a");
+    engine::GameObject* off = engine::GameObject::Create("B");
+    Record(off, "b");
+    off->SetActive(false);
+    journal.clear();
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    engine::Application::NotifyQuit();
+    EXPECT_EQ(journal, (Journal{"a.Pause(true)", "a.Pause(false)", "a.Quit"}));
+}
+
+struct Configured : engine::Behaviour {
+    int value = 0;
+    int seenInAwake = -1;
+    void Awake() override { seenInAwake = value; }
+};
+
+TEST_F(LifecycleTest, InsideAConstructionAwakeWaitsUntilFieldsAreSet) {
+    Configured* configured = nullptr;
+    {
+        engine::ConstructionScope construction;
+        configured = engine::GameObject::Create("C")->AddComponent<Configured>();
+        configured->value = 7;
+    }
+    EXPECT_EQ(configured->seenInAwake, 7);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/HeadlessTest.h"
+#include "tests/support/LifecycleRecorder.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class SceneManagerTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::SceneManager::RegisterScene("Menu", [this] {
+            engine::GameObject::Create("MenuRoot")->AddComponent<test::LifecycleRecorder>(&journal, "menu");
+        });
+        engine::SceneManager::RegisterScene("Data", [this] {
+            engine::GameObject* keeper = engine::GameObject::Create("Keeper");
+            keeper->AddComponent<test::LifecycleRecorder>(&journal, "keeper");
+            engine::SceneManager::DontDestroyOnLoad(keeper);
+        });
+        engine::SceneManager::RegisterScene("Gameplay", [] { engine::GameObject::Create("Board"); });
+        engine::SceneManager::sceneLoaded().AddListener([this](const engine::Scene& scene, engine::LoadSceneMode) {
+            journal.push_back("loaded " + scene.name);
+        });
+    }
+    Journal journal;
+};
+
+TEST_F(SceneManagerTest, LoadSceneReplacesObjectsAtTheEndOfTheFrame) {
+    engine::SceneManager::LoadScene("Menu");
+    EXPECT_EQ(engine::GameObject::Find("MenuRoot"), nullptr) << "nothing happens before the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"menu.Awake", "menu.OnEnable", "loaded Menu"})) << "sceneLoaded follows Awake/OnEnable";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
+
+    journal.clear();
+    engine::SceneManager::LoadScene("Gameplay");
+    RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Board"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "menu.OnDestroy"), journal.end());
+}
+
+TEST_F(SceneManagerTest, AdditiveAsyncLoadReportsProgressAndSurvivorsStay) {
+    engine::SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    auto operation = engine::SceneManager::LoadSceneAsync("Data", engine::LoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    bool completed = false;
+    operation->completed.AddListener([&] { completed = true; });
+    EXPECT_FLOAT_EQ(operation->progress(), 0.0f);
+    RunFrames(1);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_GT(operation->progress(), 0.0f);
+    RunFrames(1);
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
+    EXPECT_NE(engine::GameObject::Find("MenuRoot"), nullptr) << "additive keeps the scene that was there";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
+
+    engine::SceneManager::LoadScene("Gameplay");
+    RunFrames(1);
+    EXPECT_NE(engine::GameObject::Find("Keeper"), nullptr) << "DontDestroyOnLoad survives a single load";
+    EXPECT_EQ(engine::GameObject::Find("MenuRoot"), nullptr);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsOneErrorAndChangesNothing) {
+    engine::SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    engine::LogCapture capture;
+    engine::SceneManager::LoadScene("Nowhere");
+    EXPECT_EQ(engine::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "'Nowhere'"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
+    EXPECT_NE(engine::GameObject::Find("MenuRoot"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "tests/support/HeadlessTest.h"
+
+namespace {
+
+using TransformTest = test::HeadlessTest;
+
+void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+engine::Transform* Make(const char* name, engine::Transform* parent = nullptr) {
+    return engine::GameObject::Create(name, parent)->transform();
+}
+
+TEST_F(TransformTest, WorldValuesComposeParentRotationScaleAndPosition) {
+    engine::Transform* parent = Make("Parent");
+    parent->SetLocalPosition({10, 0});
+    parent->SetLocalRotation(90);
+    parent->SetLocalScale({2, 2, 1});
+    engine::Transform* child = Make("Child", parent);
+    child->SetLocalPosition({1, 0});
+    child->SetLocalRotation(15);
+
+    ExpectNear(child->position(), {10, 2}, "(1,0) scaled by 2 and turned 90 degrees, then moved by the parent");
+    EXPECT_NEAR(child->rotation(), 105.0f, 1e-4f);
+    EXPECT_NEAR(child->lossyScale().x, 2.0f, 1e-6f);
+
+    child->SetPosition({10, -4});
+    ExpectNear(child->localPosition(), {-2, 0}, "setting the world position solves for the local one");
+    child->SetRotation(0);
+    EXPECT_NEAR(child->localRotation(), -90.0f, 1e-4f);
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, 4})), {3, 4}, "round trip");
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues) {
+    engine::Transform* parent = Make("Parent");
+    parent->SetLocalPosition({5, 5});
+    parent->SetLocalScale({2, 2, 1});
+    engine::Transform* keepWorld = Make("KeepWorld");
+    keepWorld->SetLocalPosition({1, 1});
+    engine::Transform* keepLocal = Make("KeepLocal");
+    keepLocal->SetLocalPosition({1, 1});
+
+    keepWorld->SetParent(parent, true);
+    keepLocal->SetParent(parent, false);
+    ExpectNear(keepWorld->position(), {1, 1}, "world position stays");
+    ExpectNear(keepWorld->localPosition(), {-2, -2}, "local position is recomputed");
+    EXPECT_NEAR(keepWorld->lossyScale().x, 1.0f, 1e-6f) << "world scale stays too";
+    ExpectNear(keepLocal->localPosition(), {1, 1}, "local position stays");
+    ExpectNear(keepLocal->position(), {7, 7}, "so the world position moves");
+
+    keepWorld->SetParent(nullptr);
+    ExpectNear(keepWorld->position(), {1, 1}, "back to a root in the same place");
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeReordered) {
+    engine::Transform* parent = Make("Parent");
+    engine::Transform* a = Make("A", parent);
+    engine::Transform* b = Make("B", parent);
+    engine::Transform* c = Make("C", parent);
+    EXPECT_EQ(parent->childCount(), 3);
+    EXPECT_EQ(parent->GetChild(1), b);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(parent->GetChild(2), a);
+    EXPECT_EQ(parent->GetChild(7), nullptr);
+}
+
+TEST_F(TransformTest, FindByNameAndPath) {
+    engine::Transform* root = Make("Root");
+    engine::Transform* panel = Make("Panel", root);
+    engine::Transform* button = Make("Button", panel);
+    EXPECT_EQ(root->Find("Panel"), panel);
+    EXPECT_EQ(root->Find("Panel/Button"), button);
+    EXPECT_EQ(root->Find("Button"), nullptr) << "only direct children match a bare name";
+    EXPECT_TRUE(button->IsChildOf(root));
+    EXPECT_EQ(button->root(), root);
+}
+
+TEST_F(TransformTest, ParentingIntoItsOwnSubtreeIsRefused) {
+    engine::Transform* root = Make("Root");
+    engine::Transform* child = Make("Child", root);
+    root->SetParent(child);
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(child->parent(), root);
+}
+
+TEST_F(TransformTest, DestroyedChildLeavesItsParentsList) {
+    engine::Transform* root = Make("Root");
+    engine::Transform* child = Make("Child", root);
+    engine::Object::Destroy(child->gameObject());
+    EXPECT_EQ(root->childCount(), 1) << "still there until the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(root->childCount(), 0);
+}
+
+}  // namespace
