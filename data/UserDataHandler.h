@@ -1,0 +1,129 @@
+#pragma once
+
+#include "data/ChestUserData.h"
+#include "data/ItemStateUserData.h"
+#include "data/QuestUserData.h"
+#include "data/SettingUserData.h"
+#include "data/TimeActionUserData.h"
+#include "data/UpgradeableItemUserData.h"
+#include "engine/core/Event.h"
+#include "engine/storage/JsonRecord.h"
+#include "framework/Singleton.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Brasswing {
+
+// All of the player's progress, kept in memory and written as one JSON document under
+// Pref::GameData. Whatever changes progress changes this record in place, then calls
+// SaveData(). Lists are indexed by id (level, gun, skill, quest id).
+//
+// Element pointers returned by the Get operations stay valid until the list grows.
+class UserDataHandler : public Singleton<UserDataHandler> {
+public:
+    // Configured on the scene object; carries no player data.
+    std::string sceneName;
+    int coin = 0;
+    int curLevelId = 0;
+    int gunSelectedIndex = 0;
+    SettingUserData setting;
+    std::vector<ItemStateUserData> levelStates;
+    UpgradeableItemUserData shieldStat;
+    std::vector<UpgradeableItemUserData> gunStats;
+    std::vector<UpgradeableItemUserData> skillStats;
+    std::vector<QuestUserData> questStates;
+    // Waiting chests in the order queued; the newest is opened first.
+    std::vector<ChestUserData> chests;
+    std::vector<TimeActionUserData> timeActions;
+    // A first-run record has been prepared.
+    engine::Event<> OnInit;
+    // A stored document has been loaded at start-up.
+    engine::Event<> OnLocalLoaded;
+    // Kept for scene wiring; nothing raises it.
+    engine::Event<> OnCloudLoaded;
+    // A stored document has just been read into the record.
+    engine::Event<> OnDataLoaded;
+
+    ENGINE_JSON_RECORD(sceneName, coin, curLevelId, gunSelectedIndex, setting, levelStates, shieldStat, gunStats,
+                       skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded,
+                       OnDataLoaded)
+
+    // Start-up: a first run prepares a fresh record, a later one reads the stored document
+    // back and writes it again.
+    void LoadLocal();
+    // Reads the stored document into the record. A document that cannot be read (not
+    // JSON, or members of the wrong type) is copied to a backup key first; whatever could
+    // be read is kept and the rest stays as it was.
+    void LoadData();
+    void Init();
+    // Writes the whole record as the save document.
+    void SaveData();
+
+    bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
+    ItemStateUserData* CurLvData() { return GetLevelData(curLevelId); }
+
+    // The element at idx, or nullptr when idx is outside the list.
+    template <typename T>
+    static T* GetValue(std::vector<T>& list, int idx) {
+        if (idx < 0 || idx >= static_cast<int>(list.size())) return nullptr;
+        return &list[static_cast<std::size_t>(idx)];
+    }
+    // Replaces the element at idx; appends when idx is at or past the end (whatever idx
+    // is); does nothing for a negative idx.
+    template <typename T>
+    static void UpdateValue(std::vector<T>& list, int idx, T value) {
+        if (idx < 0) return;
+        if (idx >= static_cast<int>(list.size()))
+            list.push_back(std::move(value));
+        else
+            list[static_cast<std::size_t>(idx)] = std::move(value);
+    }
+
+    template <typename T>
+    static T* GetItemData(std::vector<T>& list, int itemId) {
+        return GetValue(list, itemId);
+    }
+    template <typename T>
+    static void UpdateItemData(std::vector<T>& list, int itemId, T value) {
+        UpdateValue(list, itemId, std::move(value));
+    }
+    // Change one field of an existing element; nothing when there is none.
+    template <typename T>
+    static void UpdateItemUnlocked(std::vector<T>& list, int itemId, bool isUnlocked) {
+        if (T* item = GetValue(list, itemId)) item->isUnlocked = isUnlocked;
+    }
+    static void UpdateItemStat(std::vector<UpgradeableItemUserData>& list, int itemId, const std::string& stat);
+
+    UpgradeableItemUserData* GetGunData(int gunId) { return GetItemData(gunStats, gunId); }
+    void UpdateGunData(int gunId, UpgradeableItemUserData value) { UpdateItemData(gunStats, gunId, std::move(value)); }
+    void UpdateGunUnlocked(int gunId, bool isUnlocked) { UpdateItemUnlocked(gunStats, gunId, isUnlocked); }
+    void UpdateGunStat(int gunId, const std::string& stat) { UpdateItemStat(gunStats, gunId, stat); }
+    bool IsGunUnlocked(int gunId);
+
+    UpgradeableItemUserData* GetSkillData(int skillId) { return GetItemData(skillStats, skillId); }
+    void UpdateSkillData(int skillId, UpgradeableItemUserData value) {
+        UpdateItemData(skillStats, skillId, std::move(value));
+    }
+    void UpdateSkillStat(int skillId, const std::string& stat) { UpdateItemStat(skillStats, skillId, stat); }
+
+    UpgradeableItemUserData* GetShieldData() { return &shieldStat; }
+    void UpdateShieldData(UpgradeableItemUserData value) { shieldStat = std::move(value); }
+
+    ItemStateUserData* GetLevelData(int levelId) { return GetItemData(levelStates, levelId); }
+    void UpdateLevelData(int levelId, ItemStateUserData value) { UpdateItemData(levelStates, levelId, value); }
+    void UpdateLevelUnlocked(int levelId, bool isUnlocked) { UpdateItemUnlocked(levelStates, levelId, isUnlocked); }
+    bool IsLevelUnlocked(int levelId);
+
+    QuestUserData* GetQuestData(int questId) { return GetItemData(questStates, questId); }
+    void UpdateQuestData(int questId, QuestUserData value) { UpdateItemData(questStates, questId, value); }
+
+    void UpdateChest(int chestId, ChestUserData value) { UpdateValue(chests, chestId, std::move(value)); }
+
+private:
+    // Set when an unreadable document could not be backed up: saving would then destroy
+    // the only copy of the player's progress, so this run does not save.
+    bool m_keepStoredDocument = false;
+};
+
+}  // namespace Corvane::Brasswing

@@ -1,0 +1,212 @@
+#include "data/UserDataHandler.h"
+
+#include "data/Pref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/Prefs.h"
+#include "tests/support/HeadlessTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Brasswing {
+namespace {
+
+class UserDataHandlerTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+    }
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        engine::Prefs::SetShared(std::move(m_previousPrefs));
+    }
+
+    // A fresh handler, as the data scene creates it on each start of the game.
+    UserDataHandler* StartGame() {
+        engine::Runtime::Reset();
+        UserDataHandler* handler = engine::GameObject::Create("UserData")->AddComponent<UserDataHandler>();
+        handler->OnInit.AddListener([this] { events += "Init "; });
+        handler->OnDataLoaded.AddListener([this] { events += "DataLoaded "; });
+        handler->OnLocalLoaded.AddListener([this] { events += "LocalLoaded "; });
+        events.clear();
+        return handler;
+    }
+
+    std::string events;
+
+private:
+    std::unique_ptr<engine::Prefs> m_previousPrefs;
+};
+
+TEST_F(UserDataHandlerTest, DocumentListsMembersInOrderWithEmptyEventLists) {
+    UserDataHandler* handler = StartGame();
+    handler->SaveData();
+    EXPECT_EQ(Pref::GameData(),
+              R"({"sceneName":"","coin":0,"curLevelId":0,"gunSelectedIndex":0,)"
+              R"("setting":{"musicVol":0.3,"soundVol":1.0,"isNoAds":false,"isUserRated":false,"isAutoSpawnGun":false},)"
+              R"("levelStates":[],"shieldStat":{"isUnlocked":false,"stat":""},"gunStats":[],"skillStats":[],)"
+              R"("questStates":[],"chests":[],"timeActions":[],)"
+              R"("OnInit":[],"OnLocalLoaded":[],"OnCloudLoaded":[],"OnDataLoaded":[]})");
+}
+
+TEST_F(UserDataHandlerTest, FirstStartPreparesAndSavesAFreshRecord) {
+    UserDataHandler* handler = StartGame();
+    handler->LoadLocal();
+    EXPECT_EQ(events, "Init ");
+    EXPECT_FLOAT_EQ(handler->setting.musicVol, 0.55f);
+    EXPECT_FLOAT_EQ(handler->setting.soundVol, 1.0f);
+    EXPECT_NE(Pref::GameData().find(R"("musicVol":0.55,"soundVol":1.0)"), std::string::npos) << Pref::GameData();
+}
+
+TEST_F(UserDataHandlerTest, LaterStartReadsEverythingBack) {
+    UserDataHandler* first = StartGame();
+    first->coin = 1234;
+    first->curLevelId = 3;
+    first->gunSelectedIndex = 2;
+    first->setting.isAutoSpawnGun = true;
+    first->levelStates = {{true}, {true}, {false}};
+    first->shieldStat.stat = R"({"level":4})";
+    first->UpdateGunData(0, {});
+    first->UpdateGunUnlocked(0, true);
+    first->UpdateGunStat(0, R"({"id":"gun_00","damage":10.5})");
+    first->skillStats = {UpgradeableItemUserData{}};
+    first->questStates = {{50, true}, {7, false}};
+    first->chests = {{150, 300, {{SkillCollectedType::RainOfMissile, 2}}}};
+    first->timeActions = {{"DoubleCoin_time", "1766480000"}};
+    first->SaveData();
+    const std::string saved = Pref::GameData();
+    Pref::SetIsFirstTime(false);
+
+    UserDataHandler* handler = StartGame();
+    handler->LoadLocal();
+    EXPECT_EQ(events, "DataLoaded LocalLoaded ");
+    EXPECT_EQ(engine::JsonRecord::Write(*handler), saved);
+    EXPECT_EQ(Pref::GameData(), saved) << "the start-up load writes the same document back";
+    ASSERT_EQ(handler->chests.size(), 1u);
+    EXPECT_EQ(handler->chests[0].skillBonusList[0].type, SkillCollectedType::RainOfMissile);
+    EXPECT_TRUE(handler->IsGunUnlocked(0));
+    EXPECT_FALSE(handler->IsLevelUnlocked(2));
+}
+
+TEST_F(UserDataHandlerTest, MissingDocumentOnALaterStartKeepsTheCreationValues) {
+    Pref::SetIsFirstTime(false);
+    UserDataHandler* handler = StartGame();
+    handler->LoadLocal();
+    EXPECT_EQ(events, "LocalLoaded ") << "nothing was read, so no data-loaded event";
+    EXPECT_FLOAT_EQ(handler->setting.musicVol, 0.3f);
+    EXPECT_FALSE(Pref::GameData().empty());
+}
+
+struct UnreadableCase {
+    const char* name;
+    const char* document;
+    // What the log names as the problem.
+    const char* problem;
+    int coin;
+    int curLevelId;
+};
+
+class UserDataHandlerUnreadableTest : public UserDataHandlerTest,
+                                      public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UserDataHandlerUnreadableTest, KeepsACopyAndGoesOnWithWhatCouldBeRead) {
+    const UnreadableCase& c = GetParam();
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData(c.document);
+    UserDataHandler* handler = StartGame();
+    engine::LogCapture log;
+    handler->LoadLocal();
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameDataBackup"));
+    EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), c.document);
+    EXPECT_EQ(handler->coin, c.coin);
+    EXPECT_EQ(handler->curLevelId, c.curLevelId);
+    EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler)) << "the game saves what it could read";
+    EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), c.document)
+        << "the save does not touch the copy";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserDataHandlerUnreadableTest,
+    testing::Values(UnreadableCase{"Truncated", R"({"coin":500,"curLevelId":4,"levelSta)", "invalid JSON", 0, 0},
+                    UnreadableCase{"Garbage", "\x01\x02garbage", "invalid JSON", 0, 0},
+                    UnreadableCase{"NotAnObject", "[1,2,3]", "(root): expected object, got array", 0, 0},
+                    UnreadableCase{"WrongMemberType", R"({"coin":"lots","curLevelId":4})",
+                                   "coin: expected integer, got string", 0, 4},
+                    UnreadableCase{"WrongElementType",
+                                   R"({"coin":70,"gunStats":[{"isUnlocked":true},{"isUnlocked":"yes"}]})",
+                                   "gunStats[1].isUnlocked: expected boolean, got string", 70, 0},
+                    UnreadableCase{"WrongListType", R"({"coin":70,"chests":{"openPrice":1}})",
+                                   "chests: expected array, got object", 70, 0}),
+    [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
+
+TEST_F(UserDataHandlerTest, PartlyReadableListKeepsElementsAtTheirIds) {
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData(R"({"gunStats":[{"isUnlocked":true},7,{"isUnlocked":true,"stat":"{}"}]})");
+    UserDataHandler* handler = StartGame();
+    engine::LogCapture log;
+    handler->LoadLocal();
+    ASSERT_EQ(handler->gunStats.size(), 3u);
+    EXPECT_TRUE(handler->IsGunUnlocked(0));
+    EXPECT_FALSE(handler->IsGunUnlocked(1));
+    EXPECT_EQ(handler->GetGunData(2)->stat, "{}");
+}
+
+TEST_F(UserDataHandlerTest, LaterBadDocumentDoesNotReplaceAnEarlierCopy) {
+    engine::Prefs::Shared().SetString(Pref::GameDataBackupKey, "older");
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData("{bad");
+    engine::LogCapture log;
+    StartGame()->LoadLocal();
+    EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), "older");
+    EXPECT_EQ(engine::Prefs::Shared().GetString("GameDataBackup2"), "{bad");
+
+    EXPECT_EQ(Pref::KeepUnreadableGameData("{bad"), "GameDataBackup2") << "the same text is kept once";
+    EXPECT_FALSE(engine::Prefs::Shared().HasKey("GameDataBackup3"));
+}
+
+TEST_F(UserDataHandlerTest, IndexedAccessAppendsPastTheEndAndIgnoresNegativeIds) {
+    UserDataHandler* handler = StartGame();
+    handler->questStates = {{1, false}, {2, false}};
+    handler->UpdateQuestData(5, {9, true});
+    ASSERT_EQ(handler->questStates.size(), 3u);
+    EXPECT_EQ(handler->questStates[2].amount, 9) << "an id past the end appends at the end";
+    handler->UpdateQuestData(-1, {8, true});
+    EXPECT_EQ(handler->questStates.size(), 3u);
+    handler->UpdateQuestData(0, {4, true});
+    EXPECT_EQ(handler->GetQuestData(0)->amount, 4);
+
+    EXPECT_EQ(handler->GetQuestData(-1), nullptr);
+    EXPECT_EQ(handler->GetQuestData(3), nullptr);
+    EXPECT_EQ(handler->GetLevelData(0), nullptr);
+    EXPECT_EQ(handler->CurLvData(), nullptr);
+    EXPECT_FALSE(handler->IsLevelUnlocked(0));
+    EXPECT_FALSE(handler->IsGunUnlocked(-1));
+
+    handler->UpdateGunUnlocked(0, true);
+    handler->UpdateGunStat(0, "{}");
+    EXPECT_TRUE(handler->gunStats.empty()) << "field updates never create elements";
+
+    handler->UpdateLevelData(0, {true});
+    handler->UpdateLevelUnlocked(1, true);
+    EXPECT_TRUE(handler->IsLevelUnlocked(0));
+    EXPECT_EQ(handler->CurLvData(), &handler->levelStates[0]);
+
+    handler->UpdateShieldData({{true}, "{\"level\":2}"});
+    EXPECT_EQ(handler->GetShieldData()->stat, "{\"level\":2}");
+    handler->UpdateChest(0, {10, 20, {}});
+    EXPECT_EQ(handler->chests.size(), 1u);
+}
+
+TEST_F(UserDataHandlerTest, IsEnoughCoinComparesWithTheTotal) {
+    UserDataHandler* handler = StartGame();
+    handler->coin = 300;
+    EXPECT_TRUE(handler->IsEnoughCoin(300));
+    EXPECT_FALSE(handler->IsEnoughCoin(301));
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
