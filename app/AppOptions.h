@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;  // 0: the mode's default
+    std::uint64_t seed = 1;
+    std::optional<std::string> dataDir;
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
+};
+
+// The outcome of parsing: options to run with, or an exit code to leave with at once.
+struct ParseResult {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+};
+
+// Parses argv. --help prints usage and exits 0; an unknown or malformed flag prints a
+// clear message and exits 2.
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace app

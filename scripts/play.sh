@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and plays it: in a window when a display is
+# there, otherwise a headless run of a level that prints what happened. Extra arguments go
+# to the game (see ./build/app/brasswing --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSWING_TESTS=OFF -DBRASSWING_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target brasswing
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BUILD_DIR/app/brasswing" --headless "$@"
+fi
+exec "$BUILD_DIR/app/brasswing" "$@"
