@@ -167,16 +167,16 @@ Point ReadGeometry(const JsonNode& node, const std::string& kind, RecipeShape& s
         shape.points = RegularPoints(center, tips, outer, inner, 0.0f);
         return center;
     }
-    if (kind == "ngon") {
-        const int sides = node["sides"].AsInt(3, 64);
-        shape.points = RegularPoints(center, sides, node["radius"].AsFloat(0.0f, kMaxSize), 0.0f, 0.0f);
-        return center;
-    }
-    node["shape"].Fail("unknown shape '" + kind +
-                       "' (expected circle, ellipse, rect, polygon, capsule, star, ngon or sprite)");
+    const int sides = node["sides"].AsInt(3, 64);
+    shape.points = RegularPoints(center, sides, node["radius"].AsFloat(0.0f, kMaxSize), 0.0f, 0.0f);
+    return center;
 }
 
 RecipeShape ReadPrimitive(const JsonNode& node, const std::string& kind, const Palette& palette) {
+    static constexpr std::string_view kKinds[] = {"circle", "ellipse", "rect", "capsule", "polygon", "star", "ngon"};
+    if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
+        node["shape"].Fail("unknown shape '" + kind +
+                           "' (expected circle, ellipse, rect, polygon, capsule, star, ngon or sprite)");
     RecipeShape shape;
     const Point pivot = ReadGeometry(node, kind, shape);
     const float rotation = ReadOptionalFloat(node, "rotation", 0.0f, -3600.0f, 3600.0f);
