@@ -1,0 +1,160 @@
+#include "level/GameController.h"
+
+#include "engine/core/World.h"
+#include "framework/ActionManagerExtension.h"
+#include "framework/EnemyAction.h"
+#include "framework/GameplayAction.h"
+
+namespace Corvane::Brasswing {
+namespace {
+
+using Corvane::ActionEventDispatcher::ActionCallback;
+using Corvane::ActionEventDispatcher::ActionManagerExtension;
+using Corvane::ActionEventDispatcher::EnemyAction;
+using Corvane::ActionEventDispatcher::GameplayAction;
+
+constexpr float kFirstWaveDelay = 1.0f;
+constexpr float kCompletionDelay = 1.5f;
+constexpr float kCompletionRetry = 0.5f;
+
+}  // namespace
+
+void GameController::ChangeState(GameState newState) {
+    m_prevState = state;
+    state = newState;
+}
+
+void GameController::RevertState() { state = m_prevState; }
+
+GameController::GameController() {
+    // The game state is process-wide; a fresh world starts from the initial values.
+    static const bool resetHookRegistered = [] {
+        engine::World::Get().AddResetHook([] {
+            state = GameState::Starting;
+            m_prevState = GameState::Starting;
+        });
+        return true;
+    }();
+    (void)resetHookRegistered;
+    RegisterOperation(kWaveBegin, [this] { WaveBegin(); });
+    RegisterOperation(kLevelCompleted, [this] { LevelCompleted(); });
+}
+
+void GameController::Replay() {
+    if (m_services.loadShieldStats) m_services.loadShieldStats();
+    if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) {
+        wave->ResetCurrentWave();
+        wave->StartWave();
+    }
+    ChangeState(GameState::Playing);
+    PostStarting();
+    if (m_services.resetSpriteOrder) m_services.resetSpriteOrder();
+}
+
+void GameController::ClaimLevelBonus(int multier) {
+    if (m_services.addCoin) m_services.addCoin(multier * m_levelCoinBonus);
+    SaveData();
+}
+
+void GameController::RegisterEvents() {
+    m_OnGameover = ActionCallback::Bind<&GameController::OnGameover>(this);
+    m_OnEnemyDie = ActionCallback::Bind<&GameController::OnEnemyDie>(this);
+    if (m_services.registerAudioEvents) m_services.registerAudioEvents();
+    ActionManagerExtension::RegisterActionEvent(this, EnemyAction::DIE, m_OnEnemyDie);
+    ActionManagerExtension::RegisterActionEvent(this, GameState::Gameover, m_OnGameover);
+}
+
+void GameController::UnregisterEvents() {
+    ActionManagerExtension::RemoveActionEvent(this, EnemyAction::DIE, m_OnEnemyDie);
+    ActionManagerExtension::RemoveActionEvent(this, GameState::Gameover, m_OnGameover);
+}
+
+void GameController::Awake() {
+    MakeSingleton(false);
+    if (Ins() != this) return;  // a second controller: its object is on its way out
+    CreateAndSettingWave();
+}
+
+void GameController::OnApplicationPause(bool) { SaveData(); }
+
+void GameController::OnApplicationQuit() { SaveData(); }
+
+void GameController::CreateAndSettingWave() {
+    m_waveTemplate = m_services.curWaveTemplate ? m_services.curWaveTemplate() : nullptr;
+    if (!m_waveTemplate) return;
+    Vornhold::Vorn_WaveController* wave = m_waveTemplate->Instantiate();
+    m_curWave = wave;
+    wave->spawnAtTransform = true;
+    wave->spawnTransforms = m_spawnPoints;
+
+    // The wave controller may outlive this controller for the rest of a frame.
+    const engine::Ref<GameController> self(this);
+    wave->OnWaveStarts.AddListener([self] {
+        if (self) ActionManagerExtension::PostActionEvent(self.Get(), GameplayAction::WAVE_BEGIN, self->CurWave());
+    });
+    wave->OnFinalWaveFinished.AddListener([self] {
+        if (self) self->InvokeRepeating(kLevelCompleted, kCompletionDelay, kCompletionRetry);
+    });
+    wave->OnWaveHasFinished.AddListener([self] {
+        if (self) ActionManagerExtension::PostActionEvent(self.Get(), GameplayAction::WAVE_PASSED, self->CurWave());
+    });
+    wave->OnEnemySpawned.AddListener([self](engine::GameObject* enemy) {
+        if (self) self->SpawnEnemy(enemy);
+    });
+}
+
+void GameController::Init() {
+    m_levelCoinBonus = m_services.levelBonus ? m_services.levelBonus() : 0;
+    if (m_services.loadShieldStats) m_services.loadShieldStats();
+    ChangeState(GameState::Playing);
+    Invoke(kWaveBegin, kFirstWaveDelay);
+    PostStarting();
+    if (m_services.resetSpriteOrder) m_services.resetSpriteOrder();
+}
+
+void GameController::WaveBegin() {
+    if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) wave->StartWave();
+}
+
+void GameController::SwitchWaveState() {
+    if (!m_curWave) return;
+    if (state == GameState::Playing) Vornhold::Vorn_WaveController::ResumeWave();
+    else Vornhold::Vorn_WaveController::PauseWave();
+}
+
+void GameController::SpawnEnemy(engine::GameObject* enemy) {
+    if (enemy == nullptr) return;
+    if (m_services.initSpawnedEnemy) m_services.initSpawnedEnemy(*enemy);
+}
+
+void GameController::LevelCompleted() {
+    if (state == GameState::Pausing || state == GameState::Completed) return;
+    // Set directly: later repetitions see Pausing and do nothing.
+    state = GameState::Pausing;
+    UnlockNextLevel();
+    ActionManagerExtension::PostActionEvent(this, GameState::Completed);
+}
+
+void GameController::UnlockNextLevel() {
+    if (!m_services.curLevelId || !m_services.setCurLevelId) return;
+    const int nextLevelId = m_services.curLevelId() + 1;
+    m_services.setCurLevelId(nextLevelId);
+    if (m_services.updateLevelUnlocked) m_services.updateLevelUnlocked(nextLevelId, true);
+    SaveData();
+}
+
+void GameController::SaveData() {
+    if (m_services.saveData) m_services.saveData();
+}
+
+void GameController::PostStarting() {
+    ActionManagerExtension::PostActionEvent(this, GameState::Starting, m_waveTemplate);
+}
+
+void GameController::OnGameover(const std::any&) { state = GameState::Gameover; }
+
+void GameController::OnEnemyDie(const std::any&) {
+    if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) wave->AddEnemyKilled(1);
+}
+
+}  // namespace Corvane::Brasswing

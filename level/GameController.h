@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "framework/ActionCallback.h"
+#include "framework/IActionEventDispatcher.h"
+#include "framework/Singleton.h"
+#include "level/GameFlowServices.h"
+#include "level/GameState.h"
+#include "level/Vorn_WaveController.h"
+#include "level/Vorn_WaveControllerTemplate.h"
+
+#include <any>
+#include <memory>
+#include <vector>
+
+namespace Corvane::Brasswing {
+
+// Runs one level of the gameplay scene: owns the game state every other component reads,
+// creates the level's wave controller and keeps it paused whenever the game is not being
+// played, counts deaths into the running wave, completes the level after the final wave,
+// pays the level bonus, restarts on request, and saves when the application is paused or
+// quits. Lives with its scene.
+//
+// Posts GameState::Starting with the level's template (a
+// std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>), WAVE_BEGIN and WAVE_PASSED
+// with the live controller (a Vornhold::Vorn_WaveController*), GameState::Completed with
+// nothing.
+class GameController : public Corvane::Singleton<GameController>,
+                       public Corvane::ActionEventDispatcher::IActionEventDispatcher {
+public:
+    // The names the scheduler calls.
+    static constexpr const char* kWaveBegin = "WaveBegin";
+    static constexpr const char* kLevelCompleted = "LevelCompleted";
+
+    static inline GameState state = GameState::Starting;
+
+    // Remembers the current state, then changes it. Posts nothing.
+    static void ChangeState(GameState newState);
+    // Back to the state before the last change; a second revert changes nothing.
+    static void RevertState();
+    static GameState PreviousState() { return m_prevState; }
+    static bool IsPlaying() { return state == GameState::Playing; }
+    static bool IsPausing() { return state == GameState::Pausing; }
+    static bool IsGameover() { return state == GameState::Gameover; }
+    static bool IsCompleted() { return state == GameState::Completed; }
+
+    GameController();
+
+    // Authored fields; set before the object wakes.
+    void SetSpawnPoints(std::vector<engine::Ref<engine::Transform>> spawnPoints) { m_spawnPoints = std::move(spawnPoints); }
+    void SetServices(GameFlowServices services) { m_services = std::move(services); }
+
+    int LevelCoinBonus() const { return m_levelCoinBonus; }
+    Vornhold::Vorn_WaveController* CurWave() const { return m_curWave.Get(); }
+    const std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>& WaveTemplate() const { return m_waveTemplate; }
+
+    // Restarts the level at once: shield reloaded, first wave started, Starting posted.
+    // The level bonus stays the one drawn when the scene started.
+    void Replay();
+    // Pays multier times the level bonus and saves.
+    void ClaimLevelBonus(int multier);
+
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+    void Awake() override;
+    void OnEnable() override { RegisterEvents(); }
+    void OnDisable() override { UnregisterEvents(); }
+    void Start() override { Init(); }
+    void Update() override { SwitchWaveState(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void CreateAndSettingWave();
+    void Init();
+    void WaveBegin();
+    void SwitchWaveState();
+    void SpawnEnemy(engine::GameObject* enemy);
+    void LevelCompleted();
+    void UnlockNextLevel();
+    void SaveData();
+    void PostStarting();
+    void OnGameover(const std::any& param);
+    void OnEnemyDie(const std::any& param);
+
+    static inline GameState m_prevState = GameState::Starting;
+
+    std::vector<engine::Ref<engine::Transform>> m_spawnPoints;
+    std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate> m_waveTemplate;
+    engine::Ref<Vornhold::Vorn_WaveController> m_curWave;
+    int m_levelCoinBonus = 0;
+    Corvane::ActionEventDispatcher::ActionCallback m_OnGameover;
+    Corvane::ActionEventDispatcher::ActionCallback m_OnEnemyDie;
+    GameFlowServices m_services;
+};
+
+}  // namespace Corvane::Brasswing
