@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -128,17 +130,37 @@ std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry) {
     return gun;
 }
 
-std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file) {
+using PoolKeys = std::optional<std::set<std::string>>;
+
+// The pool ids of the pool file, when the folder has one; the pooling layer checks the
+// rest of that file itself.
+PoolKeys LoadPoolKeys(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    engine::JsonFileReader reader(file);
+    std::set<std::string> keys;
+    for (const JsonNode& pooler : reader.Root()["objectPoolers"].Items())
+        for (const JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
+    return keys;
+}
+
+void CheckPoolKey(const JsonNode& entry, const std::string& poolKey, const PoolKeys& poolKeys) {
+    if (!poolKeys || poolKeys->count(poolKey) > 0) return;
+    entry["poolKey"].Fail("unknown pool key \"" + poolKey + "\" (no pool of pools.json has that id)");
+}
+
+std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const PoolKeys& poolKeys) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["gunStats"];
     list.Check(list.Size() > 0, "must list at least one gun");
     auto shop = std::make_shared<GunShopSO>();
     UniqueNames ids("gun id");
-    UniqueNames poolKeys("pool key");
+    UniqueNames unitPools("pool key");
     for (const JsonNode& entry : list.Items()) {
         auto gun = ReadGun(entry);
         ids.Add(entry, "id", gun->id);
-        poolKeys.Add(entry, "poolKey", gun->poolKey);
+        unitPools.Add(entry, "poolKey", gun->poolKey);
+        CheckPoolKey(entry, gun->poolKey, poolKeys);
         shop->gunStats.push_back(std::move(gun));
     }
     return shop;
@@ -258,10 +280,17 @@ std::shared_ptr<QuestGroupSO> LoadQuests(const std::filesystem::path& file) {
     return group;
 }
 
-// Wave templates belong to the wave folder when there is one: each level names a file in it.
+// Once the wave folder holds templates, each level must name one of them.
+bool HasWaveTemplates(const std::filesystem::path& waveFolder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(waveFolder, error)) return false;
+    for (const auto& file : std::filesystem::directory_iterator(waveFolder, error))
+        if (file.path().extension() == ".json") return true;
+    return false;
+}
+
 void CheckWaveTemplate(const JsonNode& name, const std::string& templateName, const std::filesystem::path& waveFolder) {
     std::error_code error;
-    if (!std::filesystem::is_directory(waveFolder, error)) return;
     const auto file = waveFolder / (templateName + ".json");
     name.Check(std::filesystem::is_regular_file(file, error),
                "unknown wave template \"" + templateName + "\" (no " + file.string() + ")");
@@ -273,12 +302,13 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
     list.Check(list.Size() > 0, "must list at least one level");
     auto levels = std::make_shared<LevelManagerSO>();
     std::map<std::string, std::string> firstUse;
+    const bool checkTemplates = HasWaveTemplates(waveFolder);
     for (const JsonNode& name : list.Items()) {
         const std::string templateName = name.AsString();
         name.Check(!templateName.empty(), "must not be empty");
         const auto [found, added] = firstUse.emplace(templateName, name.Path());
         name.Check(added, "duplicate wave template \"" + templateName + "\" (also at " + found->second + ")");
-        CheckWaveTemplate(name, templateName, waveFolder);
+        if (checkTemplates) CheckWaveTemplate(name, templateName, waveFolder);
         levels->waveControllers.push_back(templateName);
     }
     return levels;
@@ -288,7 +318,7 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder) {
     CatalogAssets assets;
-    assets.gunShop = LoadGuns(assetFolder / "guns.json");
+    assets.gunShop = LoadGuns(assetFolder / "guns.json", LoadPoolKeys(assetFolder / "pools.json"));
     assets.skillShop = LoadSkills(assetFolder / "skills.json");
     assets.shield = LoadShield(assetFolder / "shield.json");
     assets.enemies = LoadEnemies(assetFolder / "enemies.json");

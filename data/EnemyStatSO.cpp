@@ -1,6 +1,7 @@
 #include "data/EnemyStatSO.h"
 
 #include "data/StatFormula.h"
+#include "data/UserDataHandler.h"
 #include "engine/core/Random.h"
 
 namespace Corvane::Brasswing {
@@ -59,6 +60,12 @@ void EnemyStatSO::UpgradeCore() {
     damage = m_staringDamage + StatFormula::LevelSum(damageUp, damageUpFactor, lastLevel);
     attackSpeed = m_staringAttackSpeed + StatFormula::LevelSum(attackSpeedUp, attackSpeedUpFactor, lastLevel);
     if (attackSpeed < minAttackSpeed) attackSpeed = minAttackSpeed;
+}
+
+// Enemies grow with the level being played; without save data that is the first level.
+int EnemyStatSO::CurrentLevelId() {
+    const UserDataHandler* saveData = UserDataHandler::Ins();
+    return saveData != nullptr ? saveData->curLevelId : 0;
 }
 
 void EnemyStatSO::RememberStartingValues() {

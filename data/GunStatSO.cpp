@@ -1,6 +1,7 @@
 #include "data/GunStatSO.h"
 
 #include "data/StatFormula.h"
+#include "data/UserDataHandler.h"
 
 #include <algorithm>
 
@@ -18,6 +19,20 @@ float GunStatSO::CritUpInfo() const { return critRateUp * StatFormula::UpgradeFo
 void GunStatSO::InscreaseBuyingPrice() {
     const int steps = level >= 1 ? level : level + 1;
     buyingPrice += buyingPriceUp * steps;
+}
+
+void GunStatSO::Save(int statId) {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    saveData->UpdateGunStat(statId, ToJson());
+    saveData->SaveData();
+}
+
+void GunStatSO::Load(int statId) {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    if (const UpgradeableItemUserData* entry = saveData->GetGunData(statId))
+        RestoreFromSave(entry->stat, *this, fmt::format("record of gun {}", statId));
 }
 
 void GunStatSO::UpgradeToMax(const Callback& onUpgrade) {

@@ -1,10 +1,26 @@
 #include "data/PassiveSkillSO.h"
 
+#include "data/UserDataHandler.h"
+
 #include <algorithm>
 
 namespace Corvane::Brasswing {
 
 float PassiveSkillSO::GetBonusValue(float value) const { return bonusRate * value; }
+
+void PassiveSkillSO::Save(int statId) {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    saveData->UpdateSkillStat(statId, ToJson());
+    saveData->SaveData();
+}
+
+void PassiveSkillSO::Load(int statId) {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    if (const UpgradeableItemUserData* entry = saveData->GetSkillData(statId))
+        RestoreFromSave(entry->stat, *this, fmt::format("record of passive skill {}", statId));
+}
 
 void PassiveSkillSO::UpgradeToMax(const Callback& onUpgrade) {
     (void)onUpgrade;

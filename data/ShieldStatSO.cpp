@@ -1,6 +1,9 @@
 #include "data/ShieldStatSO.h"
 
 #include "data/StatFormula.h"
+#include "data/UserDataHandler.h"
+
+#include <utility>
 
 namespace Corvane::Brasswing {
 
@@ -13,6 +16,21 @@ float ShieldStatSO::DurabilityUpInfo() const {
 }
 
 void ShieldStatSO::Repair() { repairPrice += repairPriceUp * level; }
+
+void ShieldStatSO::Save() {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    UpgradeableItemUserData entry;
+    entry.stat = ToJson();
+    saveData->UpdateShieldData(std::move(entry));
+    saveData->SaveData();
+}
+
+void ShieldStatSO::Load() {
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    RestoreFromSave(saveData->GetShieldData()->stat, *this, "shield record");
+}
 
 void ShieldStatSO::UpgradeToMax(const Callback& onUpgrade) {
     while (!IsMaxLevel()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
 
 #include <functional>
@@ -58,6 +59,15 @@ protected:
         auto issues = engine::JsonRecord::Read(text, record);
         record.thumb = authoredThumb;
         return issues;
+    }
+
+    // Restores the record from its saved copy. A copy that cannot be read in full is
+    // reported; the members it could give are taken and the rest keep their values.
+    template <typename T>
+    static void RestoreFromSave(const std::string& stored, T& record, std::string_view what) {
+        if (stored.empty()) return;
+        for (const engine::JsonIssue& issue : record.FromJson(stored))
+            engine::Log::Error("[Stat] Saved {} could not be read: {}", what, issue.Text());
     }
 };
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/GameConfigSO.h"
+#include "data/GunShopSO.h"
+#include "data/IBuyableBooster.h"
+#include "data/ItemStateUserData.h"
+#include "data/LevelManagerSO.h"
+#include "data/PassiveSkillType.h"
+#include "data/QuestGroupSO.h"
+#include "data/SkillShopSO.h"
+#include "framework/Singleton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Brasswing {
+
+// The catalog singleton of the data scene: holds the authored catalogs and performs every
+// coin transaction of the shops. At start-up it loads the save data and gives it one
+// record per gun, skill, level and quest, plus the first-run coins and chest.
+//
+// Operations that can fail for lack of coins take a success and a failure callback (both
+// optional); a missing precondition (locked gun, full board, maximum level) returns without
+// calling either. Events are posted after the success callback has run.
+class DataGroup : public Singleton<DataGroup> {
+public:
+    using Callback = std::function<void()>;
+
+    std::shared_ptr<GameConfigSO> gameConfig;
+    std::shared_ptr<GunShopSO> gunShopData;
+    std::shared_ptr<SkillShopSO> skillShopData;
+    std::shared_ptr<LevelManagerSO> levelManagerData;
+    std::shared_ptr<QuestGroupSO> questData;
+
+    // Components of other scenes that the catalog calls. The board, audio and ad layers
+    // install them when they exist; until then a purchase finds no free slot and the
+    // settings have nowhere to go.
+    std::function<bool()> isAllNodeFull;
+    std::function<void(bool)> setAdsRemoved;
+    std::function<void(float)> setMusicVolume;
+    std::function<void(float)> setSoundVolume;
+
+    void Start() override;
+
+    // The start-up, once per process: load the save data, create missing records, restore
+    // the passive skills, apply the settings, grant the first-run coins and chest, save.
+    void Initialize();
+    void LevelDataInitialize();
+    void GunDataInitialize();
+    void SkillDataInitialize();
+    void QuestDataInitialize();
+
+    // Buys one unit; the board places it on BUY_GUN.
+    void BuyGun(int gunId, GunStatSO* gunDataSO, const Callback& buyingSuccess, const Callback& buyingFailed);
+    // The price after the passive-skill reduction of that type.
+    int GetRealGunPrice(int originalPrice, PassiveSkillType affectedType) const;
+    float GetSkillBonus(PassiveSkillType type, float value) const;
+    void UpgradeGun(int gunId, GunStatSO* gunDataSO, const Callback& upgradeSuccess, const Callback& upgradeFailed);
+    void UpgradeSkill(int id, PassiveSkillSO* skillDataSO, const Callback& upgradeSuccess,
+                      const Callback& upgradeFailed);
+    // Chooses the level to play; a locked level changes nothing. levelItem is not used.
+    void SelectLevel(const ItemStateUserData* levelItem, int itemId, const Callback& onSuccess);
+    void BuyBooster(IBuyableBooster* boosterCtr, const Callback& buyingSuccess, const Callback& buyingFailed);
+    // Queues the chest every new player starts with; the caller saves.
+    void AddFirstChest();
+
+    int LevelBonus() const;
+    // The current level's wave-controller template; the current level id is first clamped
+    // into the level list (and stored so).
+    std::string CurWaveTemplate();
+    // True once the last level has been completed.
+    bool IsMaxGameLevel() const;
+
+    // Quests that are completed and not yet claimed.
+    int QuestClaimableCounting() const;
+    // Advances every quest of the type (incremental) or raises its counter to amount.
+    void UpdateQuests(QuestType type, int amount, bool incremental);
+    std::vector<int> GetQuestIds(QuestType type) const;
+    void ClaimAQuest(const Quest* quest, int id, const Callback& claimSuccess);
+
+private:
+    void RestorePassiveSkills();
+    void ApplySettings();
+    void GrantFirstRun();
+    int LevelCount() const;
+};
+
+}  // namespace Corvane::Brasswing

@@ -1,0 +1,184 @@
+#include "data/CatalogLoader.h"
+
+#include "engine/storage/AssetError.h"
+#include "engine/storage/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+namespace Corvane::Brasswing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProjectAssets() {
+    const char* folder = std::getenv("BRASSWING_ASSETS");
+    return folder ? fs::path(folder) : fs::path("assets");
+}
+
+TEST(CatalogLoaderTest, ProjectCatalogIsCompleteAndValid) {
+    const CatalogAssets assets = CatalogLoader::Load(ProjectAssets());
+
+    EXPECT_GE(assets.gunShop->gunStats.size(), 12u);
+    EXPECT_EQ(assets.shield->level, 0);
+    EXPECT_GE(assets.enemies.size(), 6u);
+    EXPECT_GE(assets.levelManager->waveControllers.size(), 20u);
+
+    std::set<PassiveSkillType> skillTypes;
+    for (const auto& skill : assets.skillShop->skillStats) skillTypes.insert(skill->type);
+    EXPECT_EQ(skillTypes.size(), 5u) << "one passive skill per type";
+
+    std::map<QuestType, int> tiers;
+    for (std::size_t i = 0; i < assets.questGroup->quests.size(); ++i) {
+        EXPECT_EQ(assets.questGroup->quests[i]->Id(), static_cast<int>(i));
+        ++tiers[assets.questGroup->quests[i]->type];
+    }
+    EXPECT_EQ(tiers.size(), 8u) << "every quest type has a quest";
+    EXPECT_GE(tiers[QuestType::EnemyKill], 2);
+}
+
+TEST(CatalogLoaderTest, MergingIsWorthItAlongTheWholeCatalog) {
+    const CatalogAssets assets = CatalogLoader::Load(ProjectAssets());
+    const auto& guns = assets.gunShop->gunStats;
+    for (std::size_t i = 1; i < guns.size(); ++i) {
+        const float burst = guns[i]->damage * static_cast<float>(guns[i]->numberOfBullets) / guns[i]->fireRate;
+        const float previous =
+            guns[i - 1]->damage * static_cast<float>(guns[i - 1]->numberOfBullets) / guns[i - 1]->fireRate;
+        EXPECT_GT(burst, 1.5f * previous) << "gun " << i << " must clearly beat the one merged into it";
+        EXPECT_GT(guns[i]->buyingPrice, guns[i - 1]->buyingPrice);
+    }
+}
+
+// Each case copies the project's assets into a temp folder, breaks one file and checks the
+// loader's message: file, JSON path and problem.
+class BrokenAssetsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("brasswing-catalog-" + std::to_string(::getpid()) + "-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        for (const auto& file : fs::directory_iterator(ProjectAssets()))
+            if (file.is_regular_file()) fs::copy_file(file.path(), m_folder / file.path().filename());
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    void Edit(const std::string& file, const std::function<void(engine::Json&)>& change) {
+        std::ifstream in(m_folder / file);
+        engine::Json json = engine::Json::parse(in);
+        change(json);
+        std::ofstream(m_folder / file) << json.dump(2);
+    }
+
+    void WriteText(const std::string& file, const std::string& text) { std::ofstream(m_folder / file) << text; }
+
+    // The loader's message without the folder, or "loaded" when nothing was wrong.
+    std::string LoadError() {
+        try {
+            CatalogLoader::Load(m_folder);
+        } catch (const engine::AssetError& error) {
+            std::string message = error.what();
+            const std::string prefix = (m_folder / "").string();
+            if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
+            return message;
+        }
+        return "loaded";
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(BrokenAssetsTest, CopyOfTheProjectLoads) { EXPECT_EQ(LoadError(), "loaded"); }
+
+TEST_F(BrokenAssetsTest, MissingFileAndInvalidJson) {
+    fs::remove(m_folder / "shield.json");
+    EXPECT_EQ(LoadError(), "shield.json: file not found");
+
+    WriteText("shield.json", "{\"id\": \"shield\",");
+    EXPECT_EQ(LoadError().rfind("shield.json: invalid JSON at line 1", 0), 0u) << LoadError();
+}
+
+TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
+    struct Case {
+        const char* file;
+        std::function<void(engine::Json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"guns.json", [](engine::Json& j) { j["gunStats"][3].erase("damage"); },
+         "guns.json: gunStats[3].damage: missing field"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][0]["level"] = "zero"; },
+         "guns.json: gunStats[0].level: expected integer, got string"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][1]["damge"] = 4; },
+         "guns.json: gunStats[1].damge: unknown field"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][1]["critRate"] = 1.5; },
+         "guns.json: gunStats[1].critRate: must be between 0 and 1, got 1.5"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][2]["level"] = 30; },
+         "guns.json: gunStats[2].level: must be between 0 and 11, got 30"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][2]["damageUpFactor"] = 0; },
+         "guns.json: gunStats[2].damageUpFactor: must be above 0, got 0"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][4]["id"] = "gun_01"; },
+         "guns.json: gunStats[4].id: duplicate gun id \"gun_01\" (also at gunStats[1])"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"] = engine::Json::array(); },
+         "guns.json: gunStats: must list at least one gun"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][5] = nullptr; },
+         "guns.json: gunStats[5]: expected object, got null"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][0]["poolKey"] = "unit_99"; },
+         "guns.json: gunStats[0].poolKey: unknown pool key \"unit_99\" (no pool of pools.json has that id)"},
+        {"skills.json", [](engine::Json& j) { j["skillStats"][2]["type"] = "FREE_COINS"; },
+         "skills.json: skillStats[2].type: unknown passive skill type \"FREE_COINS\" (expected one of "
+         "CRIT_DAMAGE_UP, REDUCE_UPGRADE_PRICE, REDUCE_BUYING_PRICE, INCREASE_ENEMY_BONUS, GUN_DAMAGE_UP)"},
+        {"skills.json", [](engine::Json& j) { j["skillStats"][3]["type"] = "GUN_DAMAGE_UP"; },
+         "skills.json: skillStats[4].type: duplicate passive skill type \"GUN_DAMAGE_UP\" (also at skillStats[3])"},
+        {"skills.json", [](engine::Json& j) { j["skillStats"][2]["bonusRateUp"] = 0.1; },
+         "skills.json: skillStats[2].bonusRateUp: reaches a price reduction of 1 at the maximum level; it must "
+         "stay below 1"},
+        {"shield.json", [](engine::Json& j) { j["durability"] = -5; },
+         "shield.json: durability: must be above 0, got -5"},
+        {"shield.json", [](engine::Json& j) { j["repairPrice"] = "cheap"; },
+         "shield.json: repairPrice: expected integer, got string"},
+        {"enemies.json", [](engine::Json& j) { j["enemyStats"][0]["minAttackSpeed"] = 2.0; },
+         "enemies.json: enemyStats[0].minAttackSpeed: must not exceed attackSpeed (1), got 2"},
+        {"enemies.json", [](engine::Json& j) { j["enemyStats"][1]["moveSpeed"] = 0; },
+         "enemies.json: enemyStats[1].moveSpeed: must be above 0, got 0"},
+        {"quests.json", [](engine::Json& j) { j["quests"][0]["type"] = "Dance"; },
+         "quests.json: quests[0].type: unknown quest type \"Dance\" (expected one of LevelUnlock, WarriorUnlock, "
+         "EnemyKill, UseSkill, UseBooster, WavePassed, UpgradeShield, OpenChest)"},
+        {"quests.json", [](engine::Json& j) { j["quests"][1]["amountRequired"] = 0; },
+         "quests.json: quests[1].amountRequired: must be between 1 and 100000000, got 0"},
+        {"levels.json", [](engine::Json& j) { j["waveControllers"][7] = "level_02"; },
+         "levels.json: waveControllers[7]: duplicate wave template \"level_02\" (also at waveControllers[2])"},
+        {"levels.json", [](engine::Json& j) { j["waveControllers"][0] = ""; },
+         "levels.json: waveControllers[0]: must not be empty"},
+        {"levels.json", [](engine::Json& j) { j["waveControllers"][3] = 3; },
+         "levels.json: waveControllers[3]: expected string, got integer"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Edit(c.file, c.breakIt);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}
+
+TEST_F(BrokenAssetsTest, LevelsMustNameTemplatesOfTheWaveFolder) {
+    fs::create_directories(m_folder / "waves");
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = (i < 10 ? "level_0" : "level_") + std::to_string(i);
+        if (i != 13) WriteText("waves/" + name + ".json", "{}");
+    }
+    const std::string message = LoadError();
+    EXPECT_EQ(message.rfind("levels.json: waveControllers[13]: unknown wave template \"level_13\"", 0), 0u)
+        << message;
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
