@@ -1,0 +1,317 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kFriction = 0.4f;
+
+b2BodyType BodyTypeOf(const Rigidbody2D* rigidbody) {
+    if (rigidbody == nullptr) return b2_staticBody;
+    switch (rigidbody->bodyType()) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Pose::IsFinite() const {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(rotation) && std::isfinite(scaleX) &&
+           std::isfinite(scaleY);
+}
+
+bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    // Triggers never make Box2D contacts: the trigger tracker tests them itself.
+    if (a->IsSensor() || b->IsSensor()) return false;
+    return m_matrix.Collides(ColliderOf(*a)->gameObject()->layer(), ColliderOf(*b)->gameObject()->layer());
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never freed: colliders still alive at exit may reach it from their destructors.
+    static PhysicsWorld* instance = [] {
+        auto* world = new PhysicsWorld();
+        World::Get().AddResetHook([world] { world->Reset(); });
+        return world;
+    }();
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() { CreateEmptyWorld(); }
+
+Vector2 PhysicsWorld::gravity() const {
+    const b2Vec2 g = m_world->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vector2 value) {
+    if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
+        Log::Error("Gravity ({}, {}) is not a finite value; ignored", value.x, value.y);
+        return;
+    }
+    m_world->SetGravity(b2Vec2(value.x, value.y));
+}
+
+void PhysicsWorld::FixedStep(float stepSeconds) {
+    SyncTransforms();
+    SyncLayers();
+    if (stepSeconds > 0.0f) {
+        m_world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
+        WriteBack();
+    }
+    m_triggers.Detect(*m_world, m_colliders, m_matrix);
+    m_triggers.Dispatch();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (const auto& body : m_bodies) SyncBody(*body);
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.m_fixture != nullptr) return;
+    Application::AddSystem(this);
+    auto* rigidbody = collider.gameObject()->GetComponent<Rigidbody2D>();
+    Body& body = rigidbody != nullptr && rigidbody->m_body != nullptr
+                     ? BodyOf(*rigidbody->m_body)
+                     : CreateBody(*collider.transform(), nullptr);
+    Attach(collider, body);
+    m_colliders.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) { Leave(collider, true); }
+
+void PhysicsWorld::RebuildCollider(Collider2D& collider) {
+    if (collider.m_fixture == nullptr) return;
+    Body& body = BodyOf(*collider.m_fixture->GetBody());
+    RemoveFixture(collider);
+    Attach(collider, body);
+}
+
+void PhysicsWorld::OnColliderDestroyed(Collider2D& collider) {
+    Leave(collider, true);
+    m_triggers.DeliverPendingFor(collider);
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D& collider) { Leave(collider, false); }
+
+bool PhysicsWorld::ContainsPoint(const Collider2D& collider, Vector2 point) {
+    if (collider.m_fixture == nullptr) return false;
+    SyncTransforms();
+    return collider.m_fixture->TestPoint(b2Vec2(point.x, point.y));
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
+    if (rigidbody.m_body != nullptr) return;
+    Application::AddSystem(this);
+    Body& body = CreateBody(*rigidbody.transform(), &rigidbody);
+    rigidbody.m_body = body.body;
+    body.body->SetLinearVelocity(b2Vec2(rigidbody.m_velocity.x, rigidbody.m_velocity.y));
+    body.body->SetAngularVelocity(rigidbody.m_angularVelocity * kDegreesToRadians);
+    for (Collider2D* collider : rigidbody.gameObject()->GetComponents<Collider2D>()) {
+        if (collider->m_fixture != nullptr) MoveCollider(*collider, body);
+    }
+    rigidbody.ApplySettings();
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) {
+    if (rigidbody.m_body == nullptr) return;
+    Body& body = BodyOf(*rigidbody.m_body);
+    const std::vector<Collider2D*> colliders = body.colliders;
+    for (Collider2D* collider : colliders) MoveCollider(*collider, CreateBody(*collider->transform(), nullptr));
+    rigidbody.m_body = nullptr;
+    DestroyBody(body);
+}
+
+void PhysicsWorld::ForgetRigidbody(Rigidbody2D& rigidbody) { RemoveRigidbody(rigidbody); }
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rigidbody) {
+    b2Body* body = rigidbody.m_body;
+    if (body == nullptr || body->GetType() != b2_dynamicBody) return;
+    const float mass = std::isfinite(rigidbody.m_mass) && rigidbody.m_mass > 0.0f ? rigidbody.m_mass : 1e-4f;
+    body->ResetMassData();
+    b2MassData data;
+    body->GetMassData(&data);
+    if (data.mass > 0.0f) {
+        data.I *= mass / data.mass;  // same shape, other density: inertia scales with the mass
+    } else {
+        data.I = 0.0f;
+    }
+    data.mass = mass;
+    body->SetMassData(&data);
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture& fixture) {
+    // Box2D 2.4 offers user data only through a non-const accessor; reading it changes nothing.
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+void PhysicsWorld::Reset() {
+    for (Collider2D* collider : m_colliders) collider->m_fixture = nullptr;
+    for (const auto& body : m_bodies) {
+        if (body->rigidbody != nullptr) body->rigidbody->m_body = nullptr;
+    }
+    m_colliders.clear();
+    m_bodies.clear();
+    m_triggers.Clear();
+    m_matrix.Reset();
+    CreateEmptyWorld();
+}
+
+void PhysicsWorld::CreateEmptyWorld() {
+    m_world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    m_world->SetContactFilter(&m_filter);
+}
+
+PhysicsWorld::Pose PhysicsWorld::ReadPose(const Transform& transform) {
+    // Root objects, the common case, need no walk up the parents.
+    if (transform.parent() == nullptr) {
+        const Vector3 position = transform.localPosition();
+        const Vector3 scale = transform.localScale();
+        return {position.x, position.y, transform.localRotation(), scale.x, scale.y};
+    }
+    const Vector3 position = transform.position();
+    const Vector3 scale = transform.lossyScale();
+    return {position.x, position.y, transform.rotation(), scale.x, scale.y};
+}
+
+PhysicsWorld::Body& PhysicsWorld::BodyOf(const b2Body& body) {
+    return *reinterpret_cast<Body*>(const_cast<b2Body&>(body).GetUserData().pointer);
+}
+
+PhysicsWorld::Body& PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* rigidbody) {
+    auto record = std::make_unique<Body>();
+    record->transform = &transform;
+    record->rigidbody = rigidbody;
+    record->pose = ReadPose(transform);
+    b2BodyDef definition;
+    definition.type = BodyTypeOf(rigidbody);
+    if (record->pose.IsFinite()) {
+        definition.position.Set(record->pose.x, record->pose.y);
+        definition.angle = record->pose.rotation * kDegreesToRadians;
+    }
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
+    record->body = m_world->CreateBody(&definition);
+    record->bodyPosition = definition.position;
+    record->bodyAngle = definition.angle;
+    record->index = m_bodies.size();
+    m_bodies.push_back(std::move(record));
+    return *m_bodies.back();
+}
+
+void PhysicsWorld::DestroyBody(Body& body) {
+    m_world->DestroyBody(body.body);
+    const std::size_t index = body.index;
+    if (index + 1 != m_bodies.size()) {
+        std::swap(m_bodies[index], m_bodies.back());
+        m_bodies[index]->index = index;
+    }
+    m_bodies.pop_back();
+}
+
+void PhysicsWorld::Attach(Collider2D& collider, Body& body) {
+    // A shape can't be built from a broken scale; it gets the right one at the next sync.
+    const Vector2 scale = body.pose.IsFinite() ? Vector2{body.pose.scaleX, body.pose.scaleY} : Vector2::one();
+    b2FixtureDef definition;
+    definition.density = 1.0f;
+    definition.friction = kFriction;
+    definition.isSensor = collider.isTrigger();
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    collider.m_fixture = collider.CreateFixture(*body.body, definition, scale);
+    collider.m_syncedLayer = collider.gameObject()->layer();
+    body.colliders.push_back(&collider);
+    if (body.rigidbody != nullptr) ApplyMass(*body.rigidbody);
+}
+
+void PhysicsWorld::RemoveFixture(Collider2D& collider) {
+    Body& body = BodyOf(*collider.m_fixture->GetBody());
+    body.body->DestroyFixture(collider.m_fixture);
+    collider.m_fixture = nullptr;
+    std::erase(body.colliders, &collider);
+    if (body.rigidbody != nullptr) ApplyMass(*body.rigidbody);
+}
+
+void PhysicsWorld::MoveCollider(Collider2D& collider, Body& destination) {
+    Body& source = BodyOf(*collider.m_fixture->GetBody());
+    RemoveFixture(collider);
+    if (source.rigidbody == nullptr) DestroyBody(source);
+    Attach(collider, destination);
+}
+
+void PhysicsWorld::SyncBody(Body& body) {
+    const Pose now = ReadPose(*body.transform);
+    if (now == body.pose) return;
+    if (!now.IsFinite()) {
+        if (!body.reportedBadPose) {
+            Log::Error("'{}' has a non-finite position, rotation or scale; its colliders stay where they were",
+                       body.transform->name());
+            body.reportedBadPose = true;
+        }
+        return;
+    }
+    const bool moved = !now.SamePlace(body.pose);
+    const bool rescaled = !now.SameScale(body.pose);
+    body.pose = now;
+    if (moved) {
+        body.bodyPosition.Set(now.x, now.y);
+        body.bodyAngle = now.rotation * kDegreesToRadians;
+        body.body->SetTransform(body.bodyPosition, body.bodyAngle);
+    }
+    if (rescaled) {
+        const std::vector<Collider2D*> colliders = body.colliders;
+        for (Collider2D* collider : colliders) RebuildCollider(*collider);
+    }
+}
+
+void PhysicsWorld::SyncLayers() {
+    for (Collider2D* collider : m_colliders) {
+        const int layer = collider->gameObject()->layer();
+        if (layer == collider->m_syncedLayer) continue;
+        collider->m_syncedLayer = layer;
+        collider->m_fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (const auto& record : m_bodies) {
+        Body& body = *record;
+        if (body.body->GetType() == b2_staticBody) continue;
+        const b2Vec2 position = body.body->GetPosition();
+        const float angle = body.body->GetAngle();
+        const bool moved = position != body.bodyPosition;
+        const bool turned = angle != body.bodyAngle;
+        if (!moved && !turned) continue;
+        Transform& transform = *body.transform;
+        if (moved) transform.SetPosition(Vector3(position.x, position.y, transform.position().z));
+        if (turned) transform.SetRotation(angle / kDegreesToRadians);
+        body.bodyPosition = position;
+        body.bodyAngle = angle;
+        body.pose = ReadPose(transform);
+    }
+}
+
+void PhysicsWorld::Leave(Collider2D& collider, bool reportExit) {
+    if (collider.m_fixture == nullptr) return;
+    m_triggers.EndContacts(collider, reportExit);
+    Body& body = BodyOf(*collider.m_fixture->GetBody());
+    RemoveFixture(collider);
+    if (body.rigidbody == nullptr) DestroyBody(body);
+    std::erase(m_colliders, &collider);
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/TriggerTracker.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+// The Box2D world behind colliders, bodies and queries, run as the engine's physics step:
+// sync every body to its Transform, step, write moving bodies back, then report trigger
+// contacts. Bodies are made when a collider or rigidbody comes into the world (enabled on
+// an active object) and go when it leaves. Internal to the physics module; game code uses
+// Physics2D and the components.
+class PhysicsWorld final : public EngineSystem {
+public:
+    static PhysicsWorld& Get();
+
+    // Shapes never get thinner than this (Box2D refuses shapes without area).
+    static constexpr float kMinimumExtent = 0.001f;
+
+    b2World& box2dWorld() { return *m_world; }
+    LayerCollisionMatrix& collisionMatrix() { return m_matrix; }
+    Vector2 gravity() const;
+    void SetGravity(Vector2 value);
+
+    void FixedStep(float stepSeconds) override;
+    // Moves every body to where its Transform is now and rebuilds shapes whose world scale
+    // changed. Cheap when nothing moved.
+    void SyncTransforms();
+
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void RebuildCollider(Collider2D& collider);
+    void OnColliderDestroyed(Collider2D& collider);
+    // Removes a collider freed without leaving the world first, reporting nothing.
+    void ForgetCollider(Collider2D& collider);
+    bool ContainsPoint(const Collider2D& collider, Vector2 point);
+
+    void AddRigidbody(Rigidbody2D& rigidbody);
+    void RemoveRigidbody(Rigidbody2D& rigidbody);
+    void ForgetRigidbody(Rigidbody2D& rigidbody);
+    // Gives the body the rigidbody's mass whatever the size of its shapes.
+    void ApplyMass(Rigidbody2D& rigidbody);
+
+    static Collider2D* ColliderOf(const b2Fixture& fixture);
+
+    // An empty world with default settings (zero gravity, every layer pair meeting). Layer
+    // names are the project's configuration and stay.
+    void Reset();
+
+private:
+    // Where a Transform was at the last sync, in world terms.
+    struct Pose {
+        float x = 0.0f;
+        float y = 0.0f;
+        float rotation = 0.0f;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        bool operator==(const Pose&) const = default;
+        bool SamePlace(const Pose& other) const { return x == other.x && y == other.y && rotation == other.rotation; }
+        bool SameScale(const Pose& other) const { return scaleX == other.scaleX && scaleY == other.scaleY; }
+        bool IsFinite() const;
+    };
+
+    // One Box2D body: a rigidbody's, holding every collider of its object, or the static
+    // body of one collider on an object without a rigidbody.
+    struct Body {
+        b2Body* body = nullptr;
+        Transform* transform = nullptr;
+        Rigidbody2D* rigidbody = nullptr;
+        std::vector<Collider2D*> colliders;
+        Pose pose;
+        b2Vec2 bodyPosition{0.0f, 0.0f};
+        float bodyAngle = 0.0f;
+        std::size_t index = 0;
+        bool reportedBadPose = false;
+    };
+
+    class LayerFilter final : public b2ContactFilter {
+    public:
+        explicit LayerFilter(const LayerCollisionMatrix& matrix) : m_matrix(matrix) {}
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    private:
+        const LayerCollisionMatrix& m_matrix;
+    };
+
+    PhysicsWorld();
+    static Pose ReadPose(const Transform& transform);
+    static Body& BodyOf(const b2Body& body);
+    Body& CreateBody(Transform& transform, Rigidbody2D* rigidbody);
+    void DestroyBody(Body& body);
+    void CreateEmptyWorld();
+    void Attach(Collider2D& collider, Body& body);
+    void RemoveFixture(Collider2D& collider);
+    // Puts the collider on another body, freeing the static body it leaves.
+    void MoveCollider(Collider2D& collider, Body& destination);
+    void SyncBody(Body& body);
+    void SyncLayers();
+    void WriteBack();
+    void Leave(Collider2D& collider, bool reportExit);
+
+    LayerCollisionMatrix m_matrix;
+    LayerFilter m_filter{m_matrix};
+    std::unique_ptr<b2World> m_world;
+    std::vector<std::unique_ptr<Body>> m_bodies;
+    // In the order they came into the world, so trigger reports are reproducible.
+    std::vector<Collider2D*> m_colliders;
+    TriggerTracker m_triggers;
+};
+
+}  // namespace engine
