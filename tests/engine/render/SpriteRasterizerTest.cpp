@@ -70,6 +70,16 @@ TEST(SpriteRasterizer, OutlineIsCentredOnTheEdge) {
     EXPECT_EQ(image.At(35, 20).a, 0) << "beyond half the outline width is empty";
 }
 
+TEST(SpriteRasterizer, OutlineWithoutFillIsARing) {
+    RecipeShape ring = Circle(20, 20, 12, kRed);
+    ring.fill = {};
+    ring.outline = RecipePaint::Solid(kBlue);
+    ring.outlineWidth = 4;
+    const PixelImage image = SpriteRasterizer::Rasterize(Canvas(40, 40, {ring}));
+    EXPECT_EQ(image.At(20, 20).a, 0);
+    EXPECT_EQ(image.At(32, 20), (PixelImage::Pixel{0, 0, 255, 255}));
+}
+
 TEST(SpriteRasterizer, ScaleEnlargesThePicture) {
     const PixelImage image = SpriteRasterizer::Rasterize(Canvas(40, 30, {Circle(20, 15, 10, kRed)}), 2.0f);
     EXPECT_EQ(image.width(), 80);
