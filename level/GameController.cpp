@@ -1,5 +1,8 @@
 #include "level/GameController.h"
 
+#include "data/DataGroup.h"
+#include "data/Pref.h"
+#include "data/UserDataHandler.h"
 #include "engine/core/World.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/EnemyAction.h"
@@ -48,12 +51,14 @@ void GameController::Replay() {
     }
     ChangeState(GameState::Playing);
     PostStarting();
-    if (m_services.resetSpriteOrder) m_services.resetSpriteOrder();
+    Pref::SetSpriteOrder(0);
 }
 
 void GameController::ClaimLevelBonus(int multier) {
-    if (m_services.addCoin) m_services.addCoin(multier * m_levelCoinBonus);
-    SaveData();
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    saveData->coin += multier * m_levelCoinBonus;
+    saveData->SaveData();
 }
 
 void GameController::RegisterEvents() {
@@ -80,7 +85,9 @@ void GameController::OnApplicationPause(bool) { SaveData(); }
 void GameController::OnApplicationQuit() { SaveData(); }
 
 void GameController::CreateAndSettingWave() {
-    m_waveTemplate = m_services.curWaveTemplate ? m_services.curWaveTemplate() : nullptr;
+    DataGroup* catalog = DataGroup::Ins();
+    if (catalog == nullptr || !m_waveAssets) return;
+    m_waveTemplate = m_waveAssets->FindTemplate(catalog->CurWaveTemplate());
     if (!m_waveTemplate) return;
     Vornhold::Vorn_WaveController* wave = m_waveTemplate->Instantiate();
     m_curWave = wave;
@@ -104,12 +111,13 @@ void GameController::CreateAndSettingWave() {
 }
 
 void GameController::Init() {
-    m_levelCoinBonus = m_services.levelBonus ? m_services.levelBonus() : 0;
+    const DataGroup* catalog = DataGroup::Ins();
+    m_levelCoinBonus = catalog != nullptr ? catalog->LevelBonus() : 0;
     if (m_services.loadShieldStats) m_services.loadShieldStats();
     ChangeState(GameState::Playing);
     Invoke(kWaveBegin, kFirstWaveDelay);
     PostStarting();
-    if (m_services.resetSpriteOrder) m_services.resetSpriteOrder();
+    Pref::SetSpriteOrder(0);
 }
 
 void GameController::WaveBegin() {
@@ -136,15 +144,16 @@ void GameController::LevelCompleted() {
 }
 
 void GameController::UnlockNextLevel() {
-    if (!m_services.curLevelId || !m_services.setCurLevelId) return;
-    const int nextLevelId = m_services.curLevelId() + 1;
-    m_services.setCurLevelId(nextLevelId);
-    if (m_services.updateLevelUnlocked) m_services.updateLevelUnlocked(nextLevelId, true);
-    SaveData();
+    UserDataHandler* saveData = UserDataHandler::Ins();
+    if (saveData == nullptr) return;
+    // No upper bound: the catalog clamps the id when it next picks a level.
+    saveData->curLevelId += 1;
+    saveData->UpdateLevelUnlocked(saveData->curLevelId, true);
+    saveData->SaveData();
 }
 
 void GameController::SaveData() {
-    if (m_services.saveData) m_services.saveData();
+    if (UserDataHandler* saveData = UserDataHandler::Ins()) saveData->SaveData();
 }
 
 void GameController::PostStarting() {

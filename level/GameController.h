@@ -7,6 +7,7 @@
 #include "framework/Singleton.h"
 #include "level/GameFlowServices.h"
 #include "level/GameState.h"
+#include "level/Vorn_WaveAssets.h"
 #include "level/Vorn_WaveController.h"
 #include "level/Vorn_WaveControllerTemplate.h"
 
@@ -21,6 +22,10 @@ namespace Corvane::Brasswing {
 // played, counts deaths into the running wave, completes the level after the final wave,
 // pays the level bonus, restarts on request, and saves when the application is paused or
 // quits. Lives with its scene.
+//
+// The catalog (DataGroup) names the level's template, found in the authored wave assets;
+// coins, the level id and saving go through the save data (UserDataHandler). Either
+// singleton may be missing: its steps are then skipped.
 //
 // Posts GameState::Starting with the level's template (a
 // std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>), WAVE_BEGIN and WAVE_PASSED
@@ -50,6 +55,7 @@ public:
     // Authored fields; set before the object wakes.
     void SetSpawnPoints(std::vector<engine::Ref<engine::Transform>> spawnPoints) { m_spawnPoints = std::move(spawnPoints); }
     void SetServices(GameFlowServices services) { m_services = std::move(services); }
+    void SetWaveAssets(std::shared_ptr<const Vornhold::Vorn_WaveAssets> waveAssets) { m_waveAssets = std::move(waveAssets); }
 
     int LevelCoinBonus() const { return m_levelCoinBonus; }
     Vornhold::Vorn_WaveController* CurWave() const { return m_curWave.Get(); }
@@ -94,6 +100,7 @@ private:
     Corvane::ActionEventDispatcher::ActionCallback m_OnGameover;
     Corvane::ActionEventDispatcher::ActionCallback m_OnEnemyDie;
     GameFlowServices m_services;
+    std::shared_ptr<const Vornhold::Vorn_WaveAssets> m_waveAssets;
 };
 
 }  // namespace Corvane::Brasswing
