@@ -40,9 +40,10 @@ void UserDataHandler::LoadData() {
         const std::string backupKey = Pref::KeepUnreadableGameData(document);
         if (backupKey.empty()) {
             m_keepStoredDocument = true;
-            engine::Log::Error("The saved game cannot be read ({}) nor backed up; it is left in place and this run "
-                               "will not save.",
-                               Summary(issues));
+            engine::Log::Error(
+                "The saved game cannot be read ({}) nor backed up; it is left in place and this run "
+                "will not save.",
+                Summary(issues));
         } else {
             engine::Log::Error("The saved game cannot be fully read ({}); kept a copy under '{}' and went on with {}.",
                                Summary(issues), backupKey, isJson ? "what could be read" : "the defaults");

@@ -46,8 +46,7 @@ public:
     engine::Event<> OnDataLoaded;
 
     ENGINE_JSON_RECORD(sceneName, coin, curLevelId, gunSelectedIndex, setting, levelStates, shieldStat, gunStats,
-                       skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded,
-                       OnDataLoaded)
+                       skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded, OnDataLoaded)
 
     // Start-up: a first run prepares a fresh record, a later one reads the stored document
     // back and writes it again.

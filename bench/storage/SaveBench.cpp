@@ -32,7 +32,8 @@ std::filesystem::path AssetFolder() {
 std::vector<std::string> RecordTexts(const std::string& file, const std::string& list) {
     const engine::JsonFileReader reader(AssetFolder() / file);
     std::vector<std::string> texts;
-    for (const engine::JsonNode& record : reader.Root()[list].Items()) texts.push_back(engine::JsonRecord::Dump(record.Value()));
+    for (const engine::JsonNode& record : reader.Root()[list].Items())
+        texts.push_back(engine::JsonRecord::Dump(record.Value()));
     return texts;
 }
 
@@ -54,7 +55,8 @@ UserDataHandler* MakeMidGamePlayer() {
         handler->gunStats.push_back({{id < 8}, guns[id % guns.size()]});
     for (std::size_t id = 0; id < std::max<std::size_t>(skills.size(), 5); ++id)
         handler->skillStats.push_back({{id < 3}, skills[id % skills.size()]});
-    handler->shieldStat = {{true}, engine::JsonRecord::Dump(engine::JsonFileReader(AssetFolder() / "shield.json").Root().Value())};
+    handler->shieldStat = {
+        {true}, engine::JsonRecord::Dump(engine::JsonFileReader(AssetFolder() / "shield.json").Root().Value())};
     for (std::size_t id = 0; id < std::max<std::size_t>(CountOf("quests.json", "quests"), 10); ++id)
         handler->questStates.push_back({static_cast<int>(id * 37), id % 3 == 0});
     for (int chest = 0; chest < 3; ++chest)

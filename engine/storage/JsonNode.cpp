@@ -86,9 +86,7 @@ void JsonNode::Check(bool condition, std::string_view problem) const {
     if (!condition) Fail(problem);
 }
 
-void JsonNode::Fail(std::string_view problem) const {
-    throw AssetError(*m_file, m_path, std::string(problem));
-}
+void JsonNode::Fail(std::string_view problem) const { throw AssetError(*m_file, m_path, std::string(problem)); }
 
 void JsonNode::ThrowFirst(const std::vector<JsonIssue>& issues) const {
     if (issues.empty()) return;

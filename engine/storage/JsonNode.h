@@ -35,7 +35,8 @@ public:
     bool AsBool() const;
     std::string AsString() const;
     int AsInt(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
-    float AsFloat(float min = std::numeric_limits<float>::lowest(), float max = std::numeric_limits<float>::max()) const;
+    float AsFloat(float min = std::numeric_limits<float>::lowest(),
+                  float max = std::numeric_limits<float>::max()) const;
 
     // Reads a record with every declared member required (except optionalMembers) and
     // unknown members refused; the first issue is thrown, with a count of the others.

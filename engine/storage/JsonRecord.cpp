@@ -21,13 +21,9 @@ std::vector<std::string> SplitMemberNames(std::string_view list) {
     return names;
 }
 
-std::string JsonIssue::Text() const {
-    return (path.empty() ? std::string("(root)") : path) + ": " + problem;
-}
+std::string JsonIssue::Text() const { return (path.empty() ? std::string("(root)") : path) + ": " + problem; }
 
-void JsonReadContext::Report(std::string problem) {
-    m_issues.push_back({m_path, std::move(problem)});
-}
+void JsonReadContext::Report(std::string problem) { m_issues.push_back({m_path, std::move(problem)}); }
 
 void JsonReadContext::ReportMember(std::string_view member, std::string problem) {
     Scope scope(*this, member);
@@ -51,16 +47,25 @@ JsonReadContext::Scope::~Scope() { m_context.m_path.resize(m_length); }
 
 std::string_view JsonTypeName(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "object";
-        case Json::value_t::array: return "array";
-        case Json::value_t::string: return "string";
-        case Json::value_t::boolean: return "boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "object";
+        case Json::value_t::array:
+            return "array";
+        case Json::value_t::string:
+            return "string";
+        case Json::value_t::boolean:
+            return "boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "integer";
-        case Json::value_t::number_float: return "number";
-        case Json::value_t::binary: return "binary";
-        case Json::value_t::discarded: return "discarded";
+        case Json::value_t::number_unsigned:
+            return "integer";
+        case Json::value_t::number_float:
+            return "number";
+        case Json::value_t::binary:
+            return "binary";
+        case Json::value_t::discarded:
+            return "discarded";
     }
     return "unknown";
 }
@@ -148,9 +153,7 @@ bool IsOptionalMember(const JsonReadOptions& options, std::string_view name) {
     return false;
 }
 
-std::string JsonRecord::Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string JsonRecord::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool JsonRecord::Parse(std::string_view text, Json& out, JsonIssue& issue) {
     try {

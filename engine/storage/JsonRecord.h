@@ -26,12 +26,12 @@ using Json = nlohmann::ordered_json;
 //   struct QuestUserData { int amount = 0; bool isClaimed = false;
 //                          ENGINE_JSON_RECORD(amount, isClaimed) };
 // A derived record lists the base members first, then its own.
-#define ENGINE_JSON_RECORD(...)                                                           \
-    auto JsonMembers() { return std::tie(__VA_ARGS__); }                                  \
-    auto JsonMembers() const { return std::tie(__VA_ARGS__); }                            \
-    static const std::vector<std::string>& JsonMemberNames() {                            \
+#define ENGINE_JSON_RECORD(...)                                                                 \
+    auto JsonMembers() { return std::tie(__VA_ARGS__); }                                        \
+    auto JsonMembers() const { return std::tie(__VA_ARGS__); }                                  \
+    static const std::vector<std::string>& JsonMemberNames() {                                  \
         static const std::vector<std::string> names = ::engine::SplitMemberNames(#__VA_ARGS__); \
-        return names;                                                                     \
+        return names;                                                                           \
     }
 
 // Splits "a, b,c" into {"a", "b", "c"}.
@@ -129,15 +129,14 @@ struct JsonCodec<double> {
 };
 
 // Reads an integer that must lie in [min, max]; false (and an issue) otherwise.
-bool ReadJsonInteger(const Json& in, std::int64_t min, std::int64_t max, std::int64_t& out,
-                     JsonReadContext& context);
+bool ReadJsonInteger(const Json& in, std::int64_t min, std::int64_t max, std::int64_t& out, JsonReadContext& context);
 
 template <typename T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct JsonCodec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct JsonCodec<T> {
     static void Write(Json& out, T value) { out = value; }
     static void Read(const Json& in, T& value, JsonReadContext& context) {
-        static_assert(sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>, "64-bit unsigned members are not supported");
+        static_assert(sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>,
+                      "64-bit unsigned members are not supported");
         std::int64_t read = 0;
         if (ReadJsonInteger(in, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), read, context))
             value = static_cast<T>(read);
@@ -146,7 +145,7 @@ struct JsonCodec<T> {
 
 // Enumerations are stored as their integer; with a name table the value must be one of it.
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static void Write(Json& out, T value) { out = static_cast<std::int64_t>(value); }

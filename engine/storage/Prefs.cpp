@@ -59,12 +59,12 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
         target = file.string() + ".broken-" + UtcStamp() + (attempt ? "-" + std::to_string(attempt) : "");
         if (!std::filesystem::exists(target, error)) break;
     }
+    std::filesystem::rename(file, target, error);
+    if (error) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::filesystem::path journal = file.string() + suffix;
         if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, target.string() + suffix, error);
     }
-    std::filesystem::rename(file, target, error);
-    if (error) return {};
     return target;
 }
 
@@ -87,13 +87,14 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder) {
     }
     std::unique_ptr<Prefs> prefs(new Prefs());
     prefs->m_file = folder / FileName;
-    problem = prefs->Prepare(prefs->m_file.string(), false);
+    bool fileAtFault = false;
+    problem = prefs->Prepare(prefs->m_file.string(), false, fileAtFault);
     if (problem.empty()) return prefs;
 
-    const int code = prefs->m_db ? sqlite3_extended_errcode(prefs->m_db) : SQLITE_CANTOPEN;
     prefs->Close();
-    if (!IsUnusableFile(code)) {
-        Log::Error("Cannot open the store {}: {}. Progress will not be kept this run.", prefs->m_file.string(), problem);
+    if (!fileAtFault) {
+        Log::Error("Cannot open the store {}: {}. Progress will not be kept this run.", prefs->m_file.string(),
+                   problem);
         return InMemory();
     }
     const std::filesystem::path setAside = SetAside(prefs->m_file);
@@ -105,7 +106,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder) {
     Log::Error("The store {} is unusable ({}); kept it as {} and started a fresh store.", prefs->m_file.string(),
                problem, setAside.string());
     prefs->m_setAside = setAside;
-    problem = prefs->Prepare(prefs->m_file.string(), false);
+    problem = prefs->Prepare(prefs->m_file.string(), false, fileAtFault);
     if (problem.empty()) return prefs;
     Log::Error("Cannot create a fresh store {}: {}. Progress will not be kept this run.", prefs->m_file.string(),
                problem);
@@ -114,7 +115,8 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder) {
 
 std::unique_ptr<Prefs> Prefs::InMemory() {
     std::unique_ptr<Prefs> prefs(new Prefs());
-    const std::string problem = prefs->Prepare(":memory:", true);
+    bool fileAtFault = false;
+    const std::string problem = prefs->Prepare(":memory:", true, fileAtFault);
     // Only exhausted memory can make this fail; carry on with a store that refuses writes.
     if (!problem.empty()) Log::Error("Cannot create an in-memory store: {}", problem);
     return prefs;
@@ -204,7 +206,8 @@ bool Prefs::DeleteKey(std::string_view key) {
     return Write(m_delete, key);
 }
 
-std::string Prefs::Prepare(const std::string& location, bool inMemory) {
+std::string Prefs::Prepare(const std::string& location, bool inMemory, bool& fileAtFault) {
+    fileAtFault = false;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (inMemory ? SQLITE_OPEN_MEMORY : 0);
     if (sqlite3_open_v2(location.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
         return m_db ? sqlite3_errmsg(m_db) : "out of memory";
@@ -215,20 +218,26 @@ std::string Prefs::Prepare(const std::string& location, bool inMemory) {
     // is set aside stays exactly as it was found.
     const char* check =
         "SELECT count(*) FROM sqlite_schema;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
-    if (sqlite3_exec(m_db, check, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(m_db);
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+        "SELECT count(*) FROM prefs;";
+    auto rejectFile = [&] {
+        fileAtFault = IsUnusableFile(sqlite3_extended_errcode(m_db));
+        return std::string(sqlite3_errmsg(m_db));
+    };
+    if (sqlite3_exec(m_db, check, nullptr, nullptr, nullptr) != SQLITE_OK) return rejectFile();
     const struct {
         sqlite3_stmt** statement;
         const char* sql;
     } statements[] = {
         {&m_get, "SELECT value FROM prefs WHERE key = ?1"},
         {&m_has, "SELECT 1 FROM prefs WHERE key = ?1"},
-        {&m_set, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&m_set,
+         "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
     };
     for (const auto& entry : statements)
         if (sqlite3_prepare_v3(m_db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.statement, nullptr) != SQLITE_OK)
-            return sqlite3_errmsg(m_db);
+            return rejectFile();
     // WAL: a commit appends to the log, so a kill in the middle of a save leaves the last
     // committed document intact. synchronous=FULL also syncs the log on every commit: saves
     // happen on player actions (a purchase, a finished level), a few per minute at most, and
@@ -236,8 +245,7 @@ std::string Prefs::Prepare(const std::string& location, bool inMemory) {
     // would only be safe against crashes of the game itself.
     const char* setup =
         "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "SELECT count(*) FROM prefs;";
+        "PRAGMA synchronous=FULL;";
     if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(m_db);
     return {};
 }

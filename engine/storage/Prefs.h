@@ -54,8 +54,9 @@ public:
 
 private:
     Prefs() = default;
-    // Empty text when the database is ready; otherwise what went wrong.
-    std::string Prepare(const std::string& location, bool inMemory);
+    // Empty text when the database is ready; otherwise what went wrong, with fileAtFault
+    // set when the file itself is not a usable store (as opposed to locked or unwritable).
+    std::string Prepare(const std::string& location, bool inMemory, bool& fileAtFault);
     void Close();
     bool Write(sqlite3_stmt* statement, std::string_view key);
 

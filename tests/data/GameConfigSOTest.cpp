@@ -29,7 +29,8 @@ TEST_F(GameConfigSOTest, AuthoredEconomyLoads) {
 }
 
 TEST_F(GameConfigSOTest, BrokenEconomyIsReportedWithTheField) {
-    const auto file = std::filesystem::temp_directory_path() / ("brasswing-economy-" + std::to_string(::getpid()) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("brasswing-economy-" + std::to_string(::getpid()) + ".json");
     const struct {
         const char* text;
         const char* message;

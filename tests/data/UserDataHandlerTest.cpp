@@ -108,8 +108,7 @@ struct UnreadableCase {
     int curLevelId;
 };
 
-class UserDataHandlerUnreadableTest : public UserDataHandlerTest,
-                                      public testing::WithParamInterface<UnreadableCase> {};
+class UserDataHandlerUnreadableTest : public UserDataHandlerTest, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UserDataHandlerUnreadableTest, KeepsACopyAndGoesOnWithWhatCouldBeRead) {
     const UnreadableCase& c = GetParam();

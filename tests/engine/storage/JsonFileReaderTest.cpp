@@ -61,14 +61,16 @@ TEST_F(JsonFileReaderTest, NamesFilePathAndProblem) {
     };
     const Case cases[] = {
         {R"({"guns":[{"level":1,"damage":2}]})", "no error"},
-        {R"({"guns":[{"level":1,"damage":2},{"level":"2","damage":3}]})", ": guns[1].level: expected integer, got string"},
+        {R"({"guns":[{"level":1,"damage":2},{"level":"2","damage":3}]})",
+         ": guns[1].level: expected integer, got string"},
         {R"({"guns":[{"level":1}]})", ": guns[0].damage: missing field"},
         {R"({"guns":[{"level":1,"damage":2,"dmage":3}]})", ": guns[0].dmage: unknown field"},
         {R"({"guns":[{"level":1,"damage":-2}]})", ": guns[0].damage: value -2 out of range [0, 1000]"},
         {R"({"guns":[{"level":99,"damage":2}]})", ": guns[0].level: value 99 out of range [0, 50]"},
         {R"({"gun":[]})", ": guns: missing field"},
         {R"({"guns":{}})", ": guns: expected array, got object"},
-        {R"({"guns":[{"level":"a","damage":"b"}]})", ": guns[0].level: expected integer, got string (and 1 more problems)"},
+        {R"({"guns":[{"level":"a","damage":"b"}]})",
+         ": guns[0].level: expected integer, got string (and 1 more problems)"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text, ReadGuns), c.message) << c.text;
 }

@@ -68,8 +68,8 @@ TEST(JsonRecordTest, DerivedRecordWritesBaseMembersFirst) {
 }
 
 TEST(JsonRecordTest, EveryFloatRoundTripsExactly) {
-    const float samples[] = {0.3f, 0.1f, 1.0f / 3.0f, 0.05f, 16777217.0f, 1e-45f, 3.4028235e38f,
-                             -0.0f, 1.17549435e-38f, 123456.789f, 2.5f};
+    const float samples[] = {0.3f,          0.1f,  1.0f / 3.0f,     0.05f,       16777217.0f, 1e-45f,
+                             3.4028235e38f, -0.0f, 1.17549435e-38f, 123456.789f, 2.5f};
     for (const float sample : samples) {
         Machine written;
         written.rate = sample;
@@ -144,24 +144,26 @@ TEST_P(JsonRecordWrongTypeTest, IsReportedWithItsPathAndLeavesTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordWrongTypeTest,
-    testing::Values(WrongTypeCase{R"({"count":"3"})", "count: expected integer, got string"},
-                    WrongTypeCase{R"({"count":2.5})", "count: expected integer, got number 2.5"},
-                    WrongTypeCase{R"({"count":3000000000})", "count: value 3000000000 out of range [-2147483648, 2147483647]"},
-                    WrongTypeCase{R"({"rate":true})", "rate: expected number, got boolean"},
-                    WrongTypeCase{R"({"rate":1e300})", "rate: value 1e+300 out of range for a float"},
-                    WrongTypeCase{R"({"rate":-3.5e38})", "rate: value -3.5e+38 out of range for a float"},
-                    WrongTypeCase{R"({"on":1})", "on: expected boolean, got integer"},
-                    WrongTypeCase{R"({"label":null})", "label: expected string, got null"},
-                    WrongTypeCase{R"({"tint":3})", "tint: value 3 out of range [0, 2]"},
-                    WrongTypeCase{R"({"main":[]})", "main: expected object, got array"},
-                    WrongTypeCase{R"({"parts":{}})", "parts: expected array, got object"},
-                    WrongTypeCase{R"({"parts":[{"level":1},{"level":"x"}]})", "parts[1].level: expected integer, got string"},
-                    WrongTypeCase{R"({"numbers":[1,"2"]})", "numbers[1]: expected integer, got string"},
-                    WrongTypeCase{R"([1,2])", "(root): expected object, got array"}));
+    testing::Values(
+        WrongTypeCase{R"({"count":"3"})", "count: expected integer, got string"},
+        WrongTypeCase{R"({"count":2.5})", "count: expected integer, got number 2.5"},
+        WrongTypeCase{R"({"count":3000000000})", "count: value 3000000000 out of range [-2147483648, 2147483647]"},
+        WrongTypeCase{R"({"rate":true})", "rate: expected number, got boolean"},
+        WrongTypeCase{R"({"rate":1e300})", "rate: value 1e+300 out of range for a float"},
+        WrongTypeCase{R"({"rate":-3.5e38})", "rate: value -3.5e+38 out of range for a float"},
+        WrongTypeCase{R"({"on":1})", "on: expected boolean, got integer"},
+        WrongTypeCase{R"({"label":null})", "label: expected string, got null"},
+        WrongTypeCase{R"({"tint":3})", "tint: value 3 out of range [0, 2]"},
+        WrongTypeCase{R"({"main":[]})", "main: expected object, got array"},
+        WrongTypeCase{R"({"parts":{}})", "parts: expected array, got object"},
+        WrongTypeCase{R"({"parts":[{"level":1},{"level":"x"}]})", "parts[1].level: expected integer, got string"},
+        WrongTypeCase{R"({"numbers":[1,"2"]})", "numbers[1]: expected integer, got string"},
+        WrongTypeCase{R"([1,2])", "(root): expected object, got array"}));
 
 TEST(JsonRecordTest, BadElementKeepsItsIndexAndTheRestIsRead) {
     Machine machine;
-    const auto issues = engine::JsonRecord::Read(R"({"count":1,"parts":[{"level":2},5,{"level":4}],"on":"yes","label":"ok"})", machine);
+    const auto issues =
+        engine::JsonRecord::Read(R"({"count":1,"parts":[{"level":2},5,{"level":4}],"on":"yes","label":"ok"})", machine);
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].Text(), "on: expected boolean, got string") << "issues come in declaration order";
     EXPECT_EQ(issues[1].Text(), "parts[1]: expected object, got integer");
