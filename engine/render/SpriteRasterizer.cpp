@@ -181,7 +181,10 @@ public:
                 if (halfOutline > 0.0f) {
                     Color color = PaintAt(shape.outline, local, p);
                     color.a *= shape.opacity;
-                    BlendOver(target, color, Coverage(distance - outlinePixels, ramp));
+                    float coverage = Coverage(distance - outlinePixels, ramp);
+                    // Without a fill the outline is a ring: its inside stays clear.
+                    if (!shape.fill.visible()) coverage = std::max(0.0f, coverage - Coverage(distance + outlinePixels, ramp));
+                    BlendOver(target, color, coverage);
                 }
                 if (shape.fill.visible()) {
                     Color color = PaintAt(shape.fill, local, p);
