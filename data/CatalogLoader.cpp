@@ -184,7 +184,8 @@ std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry) {
     Price(entry, "upgradePriceUp", skill->upgradePriceUp);
     if (IsPriceReduction(skill->type)) {
         // A reduction of the whole price would give units and upgrades away.
-        const float rateAtMax = skill->bonusRate + skill->bonusRateUp * static_cast<float>(skill->maxLevel - skill->level);
+        const float rateAtMax =
+            skill->bonusRate + skill->bonusRateUp * static_cast<float>(skill->maxLevel - skill->level);
         Check(entry, "bonusRateUp", rateAtMax < 1.0f,
               "reaches a price reduction of " + NumberText(rateAtMax) + " at the maximum level; it must stay below 1");
     }

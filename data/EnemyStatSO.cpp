@@ -15,8 +15,7 @@ float EnemyStatSO::RealDamage() const {
 }
 
 float EnemyStatSO::RealAttackSpeed() const {
-    const float interval =
-        attackSpeed + StatFormula::LevelSum(attackSpeedUp, attackSpeedUpFactor, CurrentLevelId());
+    const float interval = attackSpeed + StatFormula::LevelSum(attackSpeedUp, attackSpeedUpFactor, CurrentLevelId());
     if (interval < minAttackSpeed) return minAttackSpeed;
     if (interval > attackSpeed) return attackSpeed;
     return interval;

@@ -11,9 +11,7 @@ float GunStatSO::DmgUp() const { return dmgUp * StatFormula::UpgradeForm(level, 
 float GunStatSO::FireRateUp() const { return fireRateUp * StatFormula::UpgradeForm(level, fireRateUpFactor); }
 float GunStatSO::CritUp() const { return critRateUp * StatFormula::UpgradeForm(level, critRateUpFactor); }
 float GunStatSO::DmgUpInfo() const { return dmgUp * StatFormula::UpgradeForm(level + 1, damageUpFactor); }
-float GunStatSO::FireRateUpInfo() const {
-    return fireRateUp * StatFormula::UpgradeForm(level + 1, fireRateUpFactor);
-}
+float GunStatSO::FireRateUpInfo() const { return fireRateUp * StatFormula::UpgradeForm(level + 1, fireRateUpFactor); }
 float GunStatSO::CritUpInfo() const { return critRateUp * StatFormula::UpgradeForm(level + 1, critRateUpFactor); }
 
 void GunStatSO::InscreaseBuyingPrice() {

@@ -57,9 +57,9 @@ public:
     // Reads a stored copy over the record; the picture stays the one this record has.
     std::vector<engine::JsonIssue> FromJson(std::string_view text);
 
-    ENGINE_JSON_RECORD(id, thumb, numberOfBullets, poolKey, damage, damageMissRange, fireRate, minFireRate, critRate, maxLevel,
-                       level, buyingPrice, upgradePrice, fireRateUp, dmgUp, critRateUp, buyingPriceUp, upgradePriceUp,
-                       fireRateUpFactor, damageUpFactor, critRateUpFactor)
+    ENGINE_JSON_RECORD(id, thumb, numberOfBullets, poolKey, damage, damageMissRange, fireRate, minFireRate, critRate,
+                       maxLevel, level, buyingPrice, upgradePrice, fireRateUp, dmgUp, critRateUp, buyingPriceUp,
+                       upgradePriceUp, fireRateUpFactor, damageUpFactor, critRateUpFactor)
 
 protected:
     void UpgradeCore() override;

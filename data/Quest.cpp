@@ -27,14 +27,22 @@ bool Quest::IsClaimed(int questId) const {
 
 std::string Quest::GetQuestDesctiption(QuestType questType) const {
     switch (questType) {
-        case QuestType::LevelUnlock: return fmt::format("Unlock {0} Levels", amountRequired);
-        case QuestType::WarriorUnlock: return fmt::format("Unlock {0} Warriors", amountRequired);
-        case QuestType::EnemyKill: return fmt::format("Kill {0} Enemies", amountRequired);
-        case QuestType::UseSkill: return fmt::format("Use {0} Skills", amountRequired);
-        case QuestType::UseBooster: return fmt::format("Use {0} Boosters", amountRequired);
-        case QuestType::WavePassed: return fmt::format("Pass {0} Waves", amountRequired);
-        case QuestType::UpgradeShield: return fmt::format("Upgrade Shield {0} Times", amountRequired);
-        case QuestType::OpenChest: return fmt::format("Open {0} Chests", amountRequired);
+        case QuestType::LevelUnlock:
+            return fmt::format("Unlock {0} Levels", amountRequired);
+        case QuestType::WarriorUnlock:
+            return fmt::format("Unlock {0} Warriors", amountRequired);
+        case QuestType::EnemyKill:
+            return fmt::format("Kill {0} Enemies", amountRequired);
+        case QuestType::UseSkill:
+            return fmt::format("Use {0} Skills", amountRequired);
+        case QuestType::UseBooster:
+            return fmt::format("Use {0} Boosters", amountRequired);
+        case QuestType::WavePassed:
+            return fmt::format("Pass {0} Waves", amountRequired);
+        case QuestType::UpgradeShield:
+            return fmt::format("Upgrade Shield {0} Times", amountRequired);
+        case QuestType::OpenChest:
+            return fmt::format("Open {0} Chests", amountRequired);
     }
     return "";
 }

@@ -23,7 +23,7 @@ enum class QuestType {
 
 template <>
 struct engine::EnumNames<Corvane::Brasswing::QuestType> {
-    static constexpr std::array<std::string_view, 8> names{"LevelUnlock", "WarriorUnlock", "EnemyKill",
-                                                           "UseSkill",    "UseBooster",    "WavePassed",
+    static constexpr std::array<std::string_view, 8> names{"LevelUnlock",   "WarriorUnlock", "EnemyKill",
+                                                           "UseSkill",      "UseBooster",    "WavePassed",
                                                            "UpgradeShield", "OpenChest"};
 };

@@ -7,9 +7,7 @@
 
 namespace Corvane::Brasswing {
 
-float ShieldStatSO::DurabilityUp() const {
-    return durabilityUp * StatFormula::UpgradeForm(level, durabilityUpFactor);
-}
+float ShieldStatSO::DurabilityUp() const { return durabilityUp * StatFormula::UpgradeForm(level, durabilityUpFactor); }
 
 float ShieldStatSO::DurabilityUpInfo() const {
     return durabilityUp * StatFormula::UpgradeForm(level + 1, durabilityUpFactor);

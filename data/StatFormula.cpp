@@ -4,9 +4,7 @@
 
 namespace Corvane::Brasswing {
 
-float StatFormula::UpgradeForm(int level, float factor) {
-    return static_cast<float>(level) / factor * 0.5f;
-}
+float StatFormula::UpgradeForm(int level, float factor) { return static_cast<float>(level) / factor * 0.5f; }
 
 float StatFormula::LevelSum(float step, float factor, int lastLevel) {
     float sum = 0.0f;

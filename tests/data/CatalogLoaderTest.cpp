@@ -1,5 +1,7 @@
 #include "data/CatalogLoader.h"
 
+#include "data/StatFormula.h"
+
 #include "engine/storage/AssetError.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -57,14 +59,35 @@ TEST(CatalogLoaderTest, MergingIsWorthItAlongTheWholeCatalog) {
     }
 }
 
+// The shape of the difficulty curve: the first level falls to the four starting units, the
+// last one breaks an unupgraded shield in a few hits but not an upgraded one.
+TEST(CatalogLoaderTest, LaterLevelsNeedUpgrades) {
+    const CatalogAssets assets = CatalogLoader::Load(ProjectAssets());
+    const EnemyStatSO& grunt = *assets.FindEnemy("enemy_grunt");
+    const int lastLevel = static_cast<int>(assets.levelManager->waveControllers.size()) - 1;
+    auto damageAt = [&](int level) {
+        return grunt.damage + StatFormula::LevelSum(grunt.damageUp, grunt.damageUpFactor, level);
+    };
+
+    const GunStatSO& firstGun = *assets.gunShop->gunStats[0];
+    const float startingBurst =
+        4.0f * firstGun.damage * static_cast<float>(firstGun.numberOfBullets) / firstGun.fireRate;
+    EXPECT_LT(grunt.hp / startingBurst, 3.0f) << "seconds the four starting units need for a first-level grunt";
+    EXPECT_GT(assets.shield->durability / damageAt(0), 30.0f) << "first-level grunt hits a new shield holds";
+
+    ShieldStatSO upgraded = *assets.shield;
+    upgraded.UpgradeToMax(nullptr);
+    EXPECT_LT(assets.shield->durability / damageAt(lastLevel), 5.0f) << "last-level hits a new shield holds";
+    EXPECT_GT(upgraded.durability / damageAt(lastLevel), 20.0f) << "last-level hits an upgraded shield holds";
+}
+
 // Each case copies the project's assets into a temp folder, breaks one file and checks the
 // loader's message: file, JSON path and problem.
 class BrokenAssetsTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("brasswing-catalog-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path() / ("brasswing-catalog-" + std::to_string(::getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         for (const auto& file : fs::directory_iterator(ProjectAssets()))
@@ -176,8 +199,7 @@ TEST_F(BrokenAssetsTest, LevelsMustNameTemplatesOfTheWaveFolder) {
         if (i != 13) WriteText("waves/" + name + ".json", "{}");
     }
     const std::string message = LoadError();
-    EXPECT_EQ(message.rfind("levels.json: waveControllers[13]: unknown wave template \"level_13\"", 0), 0u)
-        << message;
+    EXPECT_EQ(message.rfind("levels.json: waveControllers[13]: unknown wave template \"level_13\"", 0), 0u) << message;
 }
 
 }  // namespace

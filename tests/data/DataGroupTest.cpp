@@ -73,14 +73,15 @@ protected:
 
     void RecordEvents() {
         events.clear();
-        for (GameplayAction id : {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
-                                  GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER,
-                                  GameplayAction::UPDATE_QUEST}) {
+        for (GameplayAction id :
+             {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
+              GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER, GameplayAction::UPDATE_QUEST}) {
             ActionManagerExtension::RegisterActionEvent(catalog, id, ActionCallback([this, id](const std::any& param) {
-                events += std::string(engine::EnumName(id));
-                if (const int* gunId = std::any_cast<int>(&param)) events += "(" + std::to_string(*gunId) + ")";
-                events += " ";
-            }));
+                                                            events += std::string(engine::EnumName(id));
+                                                            if (const int* gunId = std::any_cast<int>(&param))
+                                                                events += "(" + std::to_string(*gunId) + ")";
+                                                            events += " ";
+                                                        }));
         }
     }
 
@@ -198,7 +199,7 @@ TEST_F(DataGroupTest, PurchasesThatCannotHappenChangeNothing) {
     catalog->BuyGun(0, Gun(0), Note("bought"), Note("failed"));
     boardFull = false;
     catalog->BuyGun(1, Gun(1), Note("bought"), Note("failed"));  // gun 1 is still locked
-    catalog->isAllNodeFull = nullptr;                           // no board in this scene
+    catalog->isAllNodeFull = nullptr;                            // no board in this scene
     catalog->BuyGun(0, Gun(0), Note("bought"), Note("failed"));
     EXPECT_EQ(events, "");
     EXPECT_EQ(saveData->coin, 10'000);
