@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+// What one state does: on entering, every frame, every physics step, and on leaving. Any
+// of them may be empty.
+struct StateHandlers {
+    std::function<void()> enter = {};
+    std::function<void()> update = {};
+    std::function<void()> fixedUpdate = {};
+    std::function<void()> exit = {};
+};
+
+// What ChangeState does when asked for the state the machine is already in.
+enum class Reentry {
+    Ignore,   // nothing happens (the default)
+    Restart,  // exit and enter the state again
+};
+
+// The untyped machine behind StateMachine<Enum>; states are plain integers here.
+class StateMachineCore {
+public:
+    void SetHandlers(int state, StateHandlers handlers);
+    // Runs the current state's exit handler, then the new state's enter handler. A change
+    // requested from inside an exit or enter handler waits until the running change is
+    // complete, then runs, in the order requested.
+    void ChangeState(int state, Reentry reentry);
+    std::optional<int> CurrentState() const { return m_current; }
+    void Update();
+    void FixedUpdate();
+
+    // Longest chain of changes requested from enter/exit handlers before it is cut off as
+    // a loop.
+    static constexpr int kMaximumChainedChanges = 64;
+
+private:
+    struct Request {
+        int state;
+        Reentry reentry;
+    };
+
+    void Transition(const Request& request);
+    void Run(std::function<void()> StateHandlers::*handler, int state);
+
+    std::unordered_map<int, StateHandlers> m_handlers;
+    std::optional<int> m_current;
+    std::deque<Request> m_pending;
+    bool m_transitioning = false;
+};
+
+}  // namespace engine
