@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/EnemyStatSO.h"
+#include "data/GameConfigSO.h"
 #include "data/GunShopSO.h"
 #include "data/LevelManagerSO.h"
 #include "data/QuestGroupSO.h"
@@ -17,6 +18,7 @@ namespace Corvane::Brasswing {
 // the game then changes in place.
 class CatalogAssets {
 public:
+    std::shared_ptr<GameConfigSO> gameConfig;
     std::shared_ptr<GunShopSO> gunShop;
     std::shared_ptr<SkillShopSO> skillShop;
     std::shared_ptr<ShieldStatSO> shield;

@@ -319,6 +319,7 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder) {
     CatalogAssets assets;
+    assets.gameConfig = GameConfigSO::Load(assetFolder / "economy.json");
     assets.gunShop = LoadGuns(assetFolder / "guns.json", LoadPoolKeys(assetFolder / "pools.json"));
     assets.skillShop = LoadSkills(assetFolder / "skills.json");
     assets.shield = LoadShield(assetFolder / "shield.json");

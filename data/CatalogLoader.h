@@ -6,7 +6,7 @@
 
 namespace Corvane::Brasswing {
 
-// Reads and checks the authored catalog of an asset folder: guns.json, skills.json,
+// Reads and checks the authored catalog of an asset folder: economy.json, guns.json, skills.json,
 // shield.json, enemies.json, quests.json and levels.json. Everything is checked before the
 // game starts, so a broken file never turns into a wrong value during play. When the
 // folder has a pools.json, every unit pool key must be one of its pools; when its waves/

@@ -27,6 +27,14 @@ void Call(const DataGroup::Callback& callback) {
 
 }  // namespace
 
+void DataGroup::UseCatalog(const CatalogAssets& assets) {
+    gameConfig = assets.gameConfig;
+    gunShopData = assets.gunShop;
+    skillShopData = assets.skillShop;
+    levelManagerData = assets.levelManager;
+    questData = assets.questGroup;
+}
+
 void DataGroup::Start() {
     // A duplicate catalog removes itself at the end of the frame; it must not run the
     // start-up a second time before that.

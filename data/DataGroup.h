@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CatalogAssets.h"
 #include "data/GameConfigSO.h"
 #include "data/GunShopSO.h"
 #include "data/IBuyableBooster.h"
@@ -34,13 +35,17 @@ public:
     std::shared_ptr<LevelManagerSO> levelManagerData;
     std::shared_ptr<QuestGroupSO> questData;
 
-    // Components of other scenes that the catalog calls. The board, audio and ad layers
-    // install them when they exist; until then a purchase finds no free slot and the
-    // settings have nowhere to go.
+    // Components of other layers that the catalog calls: the board (IsAllNodeFull), the ad
+    // controller (ads-removed flag) and the audio (music and sound volumes). Each installs
+    // its hook when it is created; the board lives with the gameplay scene, so it clears its
+    // hook when it is destroyed. Without a board a purchase finds no free slot.
     std::function<bool()> isAllNodeFull;
     std::function<void(bool)> setAdsRemoved;
     std::function<void(float)> setMusicVolume;
     std::function<void(float)> setSoundVolume;
+
+    // Takes the catalogs of the loaded assets (the data scene does this when it is built).
+    void UseCatalog(const CatalogAssets& assets);
 
     void Start() override;
 

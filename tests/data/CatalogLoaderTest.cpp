@@ -29,6 +29,7 @@ fs::path ProjectAssets() {
 TEST(CatalogLoaderTest, ProjectCatalogIsCompleteAndValid) {
     const CatalogAssets assets = CatalogLoader::Load(ProjectAssets());
 
+    EXPECT_GT(assets.gameConfig->startingCoin, 0);
     EXPECT_GE(assets.gunShop->gunStats.size(), 12u);
     EXPECT_EQ(assets.shield->level, 0);
     EXPECT_GE(assets.enemies.size(), 6u);
@@ -123,6 +124,9 @@ protected:
 TEST_F(BrokenAssetsTest, CopyOfTheProjectLoads) { EXPECT_EQ(LoadError(), "loaded"); }
 
 TEST_F(BrokenAssetsTest, MissingFileAndInvalidJson) {
+    fs::remove(m_folder / "economy.json");
+    EXPECT_EQ(LoadError(), "economy.json: file not found");
+    SetUp();
     fs::remove(m_folder / "shield.json");
     EXPECT_EQ(LoadError(), "shield.json: file not found");
 

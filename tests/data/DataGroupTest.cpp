@@ -58,12 +58,8 @@ protected:
         data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
         saveData = data->AddComponent<UserDataHandler>();
         catalog = data->AddComponent<DataGroup>();
-        catalog->gameConfig = GameConfigSO::Load(ProjectAssets() / "economy.json");
+        catalog->UseCatalog(assets);
         catalog->gameConfig->testingModeEnable = testingMode;
-        catalog->gunShopData = assets.gunShop;
-        catalog->skillShopData = assets.skillShop;
-        catalog->levelManagerData = assets.levelManager;
-        catalog->questData = assets.questGroup;
         catalog->isAllNodeFull = [this] { return boardFull; };
         catalog->setMusicVolume = [this](float volume) { musicVolume = volume; };
         RunFrames(1);
