@@ -70,6 +70,8 @@ void GameController::RegisterEvents() {
 }
 
 void GameController::UnregisterEvents() {
+    // Nothing is registered anywhere once the dispatcher is gone (the game is shutting down).
+    if (Corvane::ActionEventDispatcher::ActionEventDispatcher::Ins() == nullptr) return;
     ActionManagerExtension::RemoveActionEvent(this, EnemyAction::DIE, m_OnEnemyDie);
     ActionManagerExtension::RemoveActionEvent(this, GameState::Gameover, m_OnGameover);
 }

@@ -2,10 +2,9 @@
 
 #include "engine/storage/AssetError.h"
 #include "engine/storage/JsonFileReader.h"
+#include "tests/level/WaveTestKit.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,24 +18,6 @@ using Corvane::Vornhold::Vorn_SpawnerType;
 using Corvane::Vornhold::Vorn_WaveAssets;
 namespace fs = std::filesystem;
 
-class WaveFolder {
-public:
-    WaveFolder() {
-        static int counter = 0;
-        m_path = fs::temp_directory_path() / ("brasswing-waves-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::create_directories(m_path);
-    }
-    ~WaveFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(m_path / name) << text; }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 const char* const kEnemySets = R"({"enemySets": [
     {"id": "mix", "enemies": [{"enemyPoolKey": "grunt", "weight": 3}, {"enemyPoolKey": "runner", "weight": 1}]},
     {"id": "padded", "enemies": [{"enemyPoolKey": "grunt", "weight": 1}], "totalWeight": 10}]})";
@@ -47,7 +28,7 @@ fs::path AssetFolder() {
 }
 
 TEST(Vorn_WaveAssetsTest, ReadsEveryFieldOfATemplate) {
-    WaveFolder folder;
+    test::WaveFolder folder;
     folder.Write("enemy_sets.json", kEnemySets);
     folder.Write("level_a.json", R"({"randomSpawnPos": [0, 0.5, 0], "spawnPosition": [1, 2, 3], "spawnAtTransform": false,
         "waves": [{"spawners": [
@@ -94,7 +75,7 @@ class Vorn_WaveAssetsBadInputTest : public testing::TestWithParam<BadInput> {};
 
 TEST_P(Vorn_WaveAssetsBadInputTest, NamesFileFieldAndProblem) {
     const BadInput& bad = GetParam();
-    WaveFolder folder;
+    test::WaveFolder folder;
     folder.Write("enemy_sets.json", kEnemySets);
     folder.Write(bad.file, bad.text);
     const auto knownKeys = [](std::string_view key) { return key == "grunt" || key == "runner"; };

@@ -6,7 +6,11 @@
 #include "level/Vorn_Wave.h"
 #include "level/Vorn_WaveController.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -42,6 +46,29 @@ inline std::shared_ptr<Corvane::Vornhold::Vorn_Wave> Wave(std::initializer_list<
     wave->spawners = spawners;
     return wave;
 }
+
+// A scratch folder of authored files, removed with the object.
+class WaveFolder {
+public:
+    WaveFolder() {
+        static int counter = 0;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("brasswing-waves-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(m_path);
+    }
+    ~WaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    WaveFolder(const WaveFolder&) = delete;
+    WaveFolder& operator=(const WaveFolder&) = delete;
+
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(m_path / name) << text; }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 // Stands in for the object pool: hands out a fresh object per request and remembers when
 // and where each was asked for. A key in refusedKeys gets nothing, as an unknown pool key.
