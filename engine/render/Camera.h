@@ -44,6 +44,8 @@ public:
 
     int pixelWidth() const { return screenWidth(); }
     int pixelHeight() const { return screenHeight(); }
+    // How many screen pixels one world unit covers.
+    float pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2.0f * m_orthographicSize); }
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

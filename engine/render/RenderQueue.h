@@ -8,7 +8,8 @@ namespace engine {
 
 // What the drawing back end draws each frame: every visible renderer (sprites and texts),
 // back to front — by sorting layer index, then sorting order, then creation order, so the
-// picture is the same on every run.
+// picture is the same on every run. Renderer::kind() tells sprites from texts
+// (static_cast to SpriteRenderer or TextMesh).
 class RenderQueue {
 public:
     static std::vector<Renderer*> Collect();

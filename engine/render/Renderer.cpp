@@ -42,7 +42,10 @@ int Renderer::sortingLayerIndex() const {
     return m_cachedLayerIndex;
 }
 
-bool Renderer::isVisible() const { return m_enabled && HasContent() && gameObject()->activeInHierarchy(); }
+// A renderer not (yet) attached to an object has nowhere to be drawn.
+bool Renderer::isVisible() const {
+    return m_enabled && HasContent() && gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 

@@ -2,9 +2,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorControllers.h"
 #include "engine/storage/JsonNode.h"
 #include "tests/support/HeadlessTest.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -297,6 +300,44 @@ TEST_F(AnimatorTest, RunsWithScaledFrameTimeAndRestartsWhenReusedFromAPool) {
     animator->SetEnabled(false);
     animator->SetEnabled(true);
     EXPECT_EQ(animator->GetCurrentStateName(0), "Hit") << "kept when asked to";
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path ProjectAnimators() {
+    const char* folder = std::getenv("BRASSWING_ASSETS");
+    return (folder ? std::filesystem::path(folder) : std::filesystem::path("assets")) / "animators";
+}
+
+using ProjectAnimatorTest = test::HeadlessTest;
+
+TEST_F(ProjectAnimatorTest, EnemyWalksAfterItsWalkStartsAndStrikesOncePerAttack) {
+    engine::AnimatorControllers::LoadFolder(ProjectAnimators());
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    auto* relay = enemy->AddComponent<EventLog>();
+    relay->Listen("MoveTrigger");
+    relay->Listen("DealWeaponDamage");
+    auto* animator = enemy->AddComponent<engine::Animator>(engine::AnimatorControllers::Get("Enemy"));
+    RunFrames(1);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+
+    animator->Play("Walk", 0);
+    RunFrames(1);
+    EXPECT_EQ(relay->heard, (Calls{"MoveTrigger"}));
+    relay->heard.clear();
+
+    const engine::AnimationClip* attack = animator->GetClip("Attack");
+    ASSERT_NE(attack, nullptr);
+    animator->Play("Attack", 0);
+    RunFrames(12);  // 0.4 s
+    EXPECT_TRUE(relay->heard.empty()) << "the blow lands at 0.45 s";
+    RunFrames(3);
+    EXPECT_EQ(relay->heard, (Calls{"DealWeaponDamage"}));
+    RunSeconds(2.0);
+    EXPECT_EQ(relay->heard, (Calls{"DealWeaponDamage"})) << "one blow per attack";
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Attack") << "the enemy itself returns to Idle after the clip's length";
 }
 
 }  // namespace

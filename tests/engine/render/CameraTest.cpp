@@ -35,6 +35,7 @@ struct PointCase {
 TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
     engine::Camera* camera = MakeCamera();
     ASSERT_NEAR(camera->aspect(), 0.5625f, 1e-6f);
+    EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 96.0f);
     const PointCase cases[] = {
         {"centre", {2, 3, 0}, {0.5f, 0.5f, 10}, {270, 480, 10}},
         {"bottom left corner", {2 - 2.8125f, -2, 0}, {0, 0, 10}, {0, 0, 10}},

@@ -55,6 +55,7 @@ TEST_F(RenderQueueTest, LeavesOutWhatCannotBeSeen) {
     engine::GameObject::Create("empty text")->AddComponent<engine::TextMesh>();
     engine::SpriteRenderer* destroyed = MakeSprite("destroyed", "Default", 0);
 
+    engine::SpriteRenderer unattached(engine::Sprite::Create("loose"));
     engine::Object::Destroy(destroyed->gameObject());
     EXPECT_EQ(DrawOrder(), (Names{"shown", "destroyed"})) << "destruction waits for the end of the frame";
     RunFrames(1);
