@@ -60,8 +60,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
         Log::Error("'{}': angular velocity {} is not a finite value; ignored", name(), degreesPerSecond);
         return;
     }
-    m_angularVelocity = degreesPerSecond;
-    if (m_body != nullptr) m_body->SetAngularVelocity(degreesPerSecond / kRadiansToDegrees);
+    m_angularVelocity = m_freezeRotation ? 0.0f : degreesPerSecond;
+    // Box2D turns a body with fixed rotation at whatever angular velocity it is given.
+    if (m_body != nullptr) m_body->SetAngularVelocity(m_angularVelocity / kRadiansToDegrees);
 }
 
 // The Transform is always current (the step writes back into it and a hand-made move is

@@ -43,7 +43,7 @@ public:
     // World units per second.
     Vector2 velocity() const;
     void SetVelocity(Vector2 value);
-    // Degrees per second, counter-clockwise.
+    // Degrees per second, counter-clockwise; always 0 while the rotation is frozen.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
