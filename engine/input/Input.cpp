@@ -1,0 +1,43 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+InputState& Shared() {
+    static InputState state;
+    static const bool registered = [] {
+        World::Get().AddResetHook([] { Shared() = InputState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Shared().pointerDown(); }
+
+bool Input::GetMouseButton(int button) { return button == 0 && Shared().pointerHeld(); }
+
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Shared().pointerUp(); }
+
+Vector3 Input::mousePosition() {
+    const Vector2 position = Shared().pointerPosition();
+    return {position.x, position.y, 0.0f};
+}
+
+bool Input::GetKeyDown(KeyCode key) { return Shared().keyDown(key); }
+
+bool Input::GetKey(KeyCode key) { return Shared().keyHeld(key); }
+
+bool Input::GetKeyUp(KeyCode key) { return Shared().keyUp(key); }
+
+bool Input::anyKeyDown() { return Shared().anyKeyDown(); }
+
+const std::string& Input::inputString() { return Shared().text(); }
+
+InputState& Input::State() { return Shared(); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
+
+#include <string>
+
+namespace engine {
+
+// What game code reads about input this frame. Button 0 is the primary pointer (left
+// mouse button or first finger); other buttons read as never pressed. Positions are
+// screen pixels, (0, 0) bottom left, y up, the space Camera::ScreenToWorldPoint takes.
+//   if (Input::GetMouseButtonDown(0)) Grab(camera.ScreenToWorldPoint(Input::mousePosition()));
+//   if (Input::GetKeyDown(KeyCode::Escape)) OpenPauseDialog();
+class Input {
+public:
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKeyDown();
+    // Text typed this frame (UTF-8); "\b" stands for each Backspace and "\n" for Return, as
+    // text fields expect.
+    static const std::string& inputString();
+
+    // The state sources write into; the input system and tests use it.
+    static InputState& State();
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/input/InputState.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    m_pointerDown = false;
+    m_pointerUp = false;
+    m_keysDown.reset();
+    m_keysUp.reset();
+    m_text.clear();
+}
+
+void InputState::PointerDown(Vector2 screenPosition) {
+    m_pointerPosition = screenPosition;
+    if (m_pointerHeld) return;
+    m_pointerDown = true;
+    m_pointerHeld = true;
+}
+
+void InputState::PointerMove(Vector2 screenPosition) { m_pointerPosition = screenPosition; }
+
+void InputState::PointerUp(Vector2 screenPosition) {
+    m_pointerPosition = screenPosition;
+    if (!m_pointerHeld) return;
+    m_pointerUp = true;
+    m_pointerHeld = false;
+}
+
+void InputState::KeyDown(KeyCode key) {
+    const std::size_t index = Index(key);
+    if (key == KeyCode::None || m_keysHeld.test(index)) return;
+    m_keysDown.set(index);
+    m_keysHeld.set(index);
+}
+
+void InputState::KeyUp(KeyCode key) {
+    const std::size_t index = Index(key);
+    if (!m_keysHeld.test(index)) return;
+    m_keysUp.set(index);
+    m_keysHeld.reset(index);
+}
+
+void InputState::AddText(const std::string& utf8) { m_text += utf8; }
+
+void InputState::ReleaseAll() {
+    if (m_pointerHeld) PointerUp(m_pointerPosition);
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (m_keysHeld.test(i)) KeyUp(static_cast<KeyCode>(i));
+    }
+}
+
+std::size_t InputState::Index(KeyCode key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < kKeyCount ? index : 0;
+}
+
+}  // namespace engine

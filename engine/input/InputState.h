@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
+
+#include <bitset>
+#include <string>
+
+namespace engine {
+
+// The input of one frame as the sources report it: the primary pointer (mouse button 0 or
+// the first finger) and the keyboard. Sources call the event operations while input is
+// polled; game code reads the results through Input. A press and a release inside one
+// frame count as both "went down" and "went up", so a quick tap is never lost.
+class InputState {
+public:
+    // Starts a frame: this frame's down/up flags and text are cleared, held state stays.
+    void BeginFrame();
+
+    // Pointer positions are screen pixels, (0, 0) bottom left, y up.
+    void PointerDown(Vector2 screenPosition);
+    void PointerMove(Vector2 screenPosition);
+    void PointerUp(Vector2 screenPosition);
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
+    void AddText(const std::string& utf8);
+    // Lets go of everything held (a window that loses focus never sees the releases).
+    void ReleaseAll();
+
+    bool pointerDown() const { return m_pointerDown; }
+    bool pointerHeld() const { return m_pointerHeld; }
+    bool pointerUp() const { return m_pointerUp; }
+    Vector2 pointerPosition() const { return m_pointerPosition; }
+
+    bool keyDown(KeyCode key) const { return m_keysDown.test(Index(key)); }
+    bool keyHeld(KeyCode key) const { return m_keysHeld.test(Index(key)); }
+    bool keyUp(KeyCode key) const { return m_keysUp.test(Index(key)); }
+    bool anyKeyDown() const { return m_keysDown.any() || m_pointerDown; }
+    const std::string& text() const { return m_text; }
+
+private:
+    static constexpr std::size_t kKeyCount = EnumNames<KeyCode>::names.size();
+    static std::size_t Index(KeyCode key);
+
+    bool m_pointerDown = false;
+    bool m_pointerHeld = false;
+    bool m_pointerUp = false;
+    Vector2 m_pointerPosition;
+    std::bitset<kKeyCount> m_keysDown;
+    std::bitset<kKeyCount> m_keysHeld;
+    std::bitset<kKeyCount> m_keysUp;
+    std::string m_text;
+};
+
+}  // namespace engine

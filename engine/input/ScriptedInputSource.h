@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Input from a plan instead of a person, for tests, headless runs and recorded demos.
+// Frames count this source's own polls: the first frame it is polled is frame 1. World
+// points are turned into screen points when their frame comes, through the main camera
+// (or a converter set by SetWorldToScreen), so a moving camera is followed.
+//   ScriptedInputSource script;
+//   script.Drag(10, {-4.3f, 4.0f}, {-4.0f, -4.4f}, 8, ScriptedInputSource::Space::World)
+//         .Key(30, KeyCode::Escape);
+// Script files hold one step per line, '#' starts a comment:
+//   <frame> press|move|release|tap <x> <y> [world|screen]
+//   <frame> drag <x1> <y1> <x2> <y2> <frames> [world|screen]
+//   <frame> key|keydown|keyup <KeyName>          (key: down, and up the next frame)
+//   <frame> text <the rest of the line, which cannot hold a #>
+// Points are screen pixels unless "world" is given.
+class ScriptedInputSource final : public InputSource {
+public:
+    enum class Space { Screen, World };
+    using WorldToScreen = std::function<Vector2(Vector2 world)>;
+
+    ScriptedInputSource& Press(int frame, Vector2 point, Space space = Space::Screen);
+    ScriptedInputSource& Move(int frame, Vector2 point, Space space = Space::Screen);
+    ScriptedInputSource& Release(int frame, Vector2 point, Space space = Space::Screen);
+    // Press on frame, release on the next frame at the same point.
+    ScriptedInputSource& Tap(int frame, Vector2 point, Space space = Space::Screen);
+    // Press at from on frame, move in a straight line for frames frames, release at to.
+    ScriptedInputSource& Drag(int frame, Vector2 from, Vector2 to, int frames, Space space = Space::Screen);
+    ScriptedInputSource& KeyDown(int frame, KeyCode key);
+    ScriptedInputSource& KeyUp(int frame, KeyCode key);
+    // Down on frame, up on the next frame.
+    ScriptedInputSource& Key(int frame, KeyCode key);
+    ScriptedInputSource& Text(int frame, std::string utf8);
+
+    // Adds the steps of a script; a malformed line throws AssetError naming the file and
+    // the line, and adds nothing.
+    void LoadFile(const std::filesystem::path& file);
+    void LoadText(std::string_view script, const std::string& label);
+
+    void SetWorldToScreen(WorldToScreen convert) { m_worldToScreen = std::move(convert); }
+
+    void Poll(InputState& state) override;
+
+    // The number of the last frame polled (0 before the first poll).
+    int frame() const { return m_frame; }
+    // Whether every step has been played.
+    bool finished() const;
+
+private:
+    enum class Action { Press, Move, Release, KeyDown, KeyUp, Text };
+    struct Step {
+        int frame = 0;
+        Action action = Action::Move;
+        Vector2 point;
+        Space space = Space::Screen;
+        KeyCode key = KeyCode::None;
+        std::string text;
+    };
+
+    ScriptedInputSource& Add(Step step);
+    Vector2 ToScreen(const Step& step) const;
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    int m_frame = 0;
+    WorldToScreen m_worldToScreen;
+};
+
+}  // namespace engine
