@@ -2,21 +2,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-
-#include <utility>
+#include "framework/PoolersManager.h"
 
 namespace Corvane::Vornhold {
 namespace {
 
 constexpr float kCheckInterval = 0.5f;
 
-Vorn_WaveController::EnemySource& Source() {
-    static Vorn_WaveController::EnemySource source;
-    return source;
-}
-
-// The shared flag and the enemy source belong to the process, so a fresh world gets the
-// defaults back.
+// The shared flag belongs to the process; a fresh world starts from its initial value.
 void RegisterResetHookOnce() {
     static const bool registered = [] {
         engine::World::Get().AddResetHook([] { Vorn_WaveController::state = Vorn_State::RUNNING; });
@@ -26,8 +19,6 @@ void RegisterResetHookOnce() {
 }
 
 }  // namespace
-
-void Vorn_WaveController::SetEnemySource(EnemySource source) { Source() = std::move(source); }
 
 Vorn_WaveController::Vorn_WaveController() { RegisterResetHookOnce(); }
 
@@ -133,7 +124,9 @@ void Vorn_WaveController::Spawn(const Vorn_Spawner& spawner) {
     m_spawnYpos = MakeRandom(base.y, randomSpawnPos.y);
     m_spawnZpos = MakeRandom(base.z, randomSpawnPos.z);
     const std::string poolKey = spawner.GetEnemyPoolKey();
-    engine::GameObject* enemy = Source() ? Source()(poolKey, LastSpawnPosition()) : nullptr;
+    Vessik::PoolersManager* pools = Vessik::PoolersManager::Ins();
+    engine::GameObject* enemy =
+        pools != nullptr ? pools->Spawn(Vessik::PoolerTarget::NONE, poolKey, LastSpawnPosition()) : nullptr;
     // A failed request is kept as an empty entry, which the next check drops, so the wave
     // still ends.
     enemyRemainings.emplace_back(enemy);

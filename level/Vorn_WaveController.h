@@ -10,7 +10,6 @@
 #include "level/Vorn_State.h"
 #include "level/Vorn_Wave.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 namespace Corvane::Vornhold {
 
 // Releases one level's enemies, wave after wave. A wave walks its spawners in order and
-// asks the pool for each enemy at a random spawn point; once every spawner is done and
+// asks the pool manager (PoolersManager) for each enemy at a random spawn point; once every spawner is done and
 // every enemy it released has gone inactive (checked every 0.5 s), the next wave starts in
 // the same step. One live copy per level, living with its scene. Knows nothing of shields,
 // coins or game states: its owner pauses and resumes it.
@@ -43,10 +42,6 @@ public:
     engine::Event<> OnFinalWaveFinished;
     // The released object (null when the pool had none to give).
     engine::Event<engine::GameObject*> OnEnemySpawned;
-
-    // Where enemies come from: the object pool, asked by key at a position.
-    using EnemySource = std::function<engine::GameObject*(const std::string& poolKey, engine::Vector3 position)>;
-    static void SetEnemySource(EnemySource source);
 
     Vorn_WaveController();
 

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
-        pool.Install();
+        pool.Install({"grunt"});
         folder.Write("level_a.json", kLevel);
         folder.Write("level_b.json", kLevel);
         waveAssets = std::make_shared<Vorn_WaveAssets>(Vorn_WaveAssets::Load(folder.Path()));
@@ -75,7 +75,14 @@ protected:
         engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
+    // The gameplay scene: a spawn point and the controller, woken with its fields set.
     GameController* StartLevel() {
+        GameController* controller = BuildController();
+        if (Vorn_WaveController* wave = controller->CurWave()) pool.Watch(*wave);
+        return controller;
+    }
+
+    GameController* BuildController() {
         engine::ConstructionScope construction;
         engine::GameObject* spawnPoint = engine::GameObject::Create("SpawnPoint");
         spawnPoint->transform()->SetPosition({6.0f, 0.0f, 0.0f});
@@ -127,7 +134,7 @@ protected:
     }
 
     test::WaveFolder folder;
-    test::FakeEnemyPool pool;
+    test::EnemyPools pool;
     std::shared_ptr<Vorn_WaveAssets> waveAssets;
     UserDataHandler* saveData = nullptr;
     DataGroup* catalog = nullptr;

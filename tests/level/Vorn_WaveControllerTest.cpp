@@ -1,6 +1,7 @@
 #include "level/Vorn_WaveController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "tests/level/WaveTestKit.h"
 #include "tests/support/HeadlessTest.h"
@@ -23,12 +24,13 @@ class WaveControllerTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        pool.Install();
+        pool.Install({"a", "b", "c"});
     }
 
     Vorn_WaveController* MakeController(std::vector<std::shared_ptr<Vorn_Wave>> waves) {
         auto* controller = engine::GameObject::Create("Waves")->AddComponent<Vorn_WaveController>();
         controller->waves = std::move(waves);
+        pool.Watch(*controller);
         engine::GameObject* point = engine::GameObject::Create("SpawnPoint");
         point->transform()->SetPosition({8.0f, 1.0f, 0.0f});
         controller->spawnTransforms = {point->transform()};
@@ -49,7 +51,7 @@ protected:
         eventTimes.push_back(engine::Time::time());
     }
 
-    test::FakeEnemyPool pool;
+    test::EnemyPools pool;
     std::vector<std::string> events;
     std::vector<double> eventTimes;
 };
@@ -149,13 +151,13 @@ TEST_F(WaveControllerTest, FinalWaveFiresOnceAndLaterStartsDoNothing) {
     EXPECT_EQ(pool.releases.size(), 1u);
 }
 
-TEST_F(WaveControllerTest, RefusedPoolRequestDoesNotStallTheWave) {
-    pool.refusedKeys = {"ghost"};
+TEST_F(WaveControllerTest, UnknownPoolKeyDoesNotStallTheWave) {
     Vorn_WaveController* controller = MakeController({test::Wave({test::Single("ghost")})});
-    std::vector<engine::GameObject*> spawned;
-    controller->OnEnemySpawned.AddListener([&](engine::GameObject* enemy) { spawned.push_back(enemy); });
+    engine::LogCapture log;
     controller->StartWave();
-    EXPECT_THAT(spawned, ElementsAre(nullptr));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Pool key does not exist in pooler for NONE"));
+    ASSERT_EQ(pool.releases.size(), 1u);
+    EXPECT_EQ(pool.releases[0].enemy, nullptr);
     RunUntilTime(0.6);
     EXPECT_EQ(controller->LastCompletedWave(), 0);
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/ObjectPooler.h"
+#include "framework/Pooler.h"
+#include "framework/PoolersManager.h"
 #include "level/Vorn_Spawner.h"
 #include "level/Vorn_Wave.h"
 #include "level/Vorn_WaveController.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -70,9 +75,9 @@ private:
     std::filesystem::path m_path;
 };
 
-// Stands in for the object pool: hands out a fresh object per request and remembers when
-// and where each was asked for. A key in refusedKeys gets nothing, as an unknown pool key.
-class FakeEnemyPool {
+// The object pool of a test: one engine template and one pool per key, and a record of
+// every enemy a wave controller released, when and where.
+class EnemyPools {
 public:
     struct Release {
         std::string key;
@@ -82,13 +87,37 @@ public:
     };
 
     std::vector<Release> releases;
-    std::vector<std::string> refusedKeys;
 
-    void Install() {
-        Corvane::Vornhold::Vorn_WaveController::SetEnemySource(
-            [this](const std::string& key, engine::Vector3 position) { return Give(key, position); });
+    // Registers a template per key (built by build, when given) and a pool manager holding
+    // a pool of each, with two copies made up front.
+    void Install(std::initializer_list<std::string> keys,
+                 const std::function<void(engine::GameObject&)>& build = {}) {
+        auto pooler = std::make_shared<Corvane::Vessik::ObjectPooler>();
+        pooler->id = "test";
+        for (const std::string& key : keys) {
+            engine::Templates::Register(key, [build](engine::GameObject& root) {
+                if (build) build(root);
+            });
+            Corvane::Vessik::Pool pool;
+            pool.poolName = key;
+            pool.id = key;
+            pool.templateObject = key;
+            pool.startingQuantity = 2;
+            pooler->pools.push_back(pool);
+        }
+        engine::ConstructionScope construction;
+        auto* manager = engine::GameObject::Create("Pools")->AddComponent<Corvane::Vessik::PoolersManager>();
+        manager->objectPoolers = {pooler};
     }
-    ~FakeEnemyPool() { Corvane::Vornhold::Vorn_WaveController::SetEnemySource({}); }
+
+    void Watch(Corvane::Vornhold::Vorn_WaveController& controller) {
+        controller.OnEnemySpawned.AddListener([this, &controller](engine::GameObject* enemy) {
+            const auto* pooler = enemy != nullptr ? enemy->GetComponent<Corvane::Vessik::Pooler>() : nullptr;
+            releases.push_back({pooler != nullptr ? pooler->id : std::string{}, engine::Time::time(),
+                                enemy != nullptr ? enemy->transform()->position() : controller.LastSpawnPosition(),
+                                enemy});
+        });
+    }
 
     std::vector<double> Times() const {
         std::vector<double> times;
@@ -99,18 +128,6 @@ public:
         for (const Release& release : releases) {
             if (release.enemy != nullptr) release.enemy->SetActive(false);
         }
-    }
-
-private:
-    engine::GameObject* Give(const std::string& key, engine::Vector3 position) {
-        engine::GameObject* enemy = nullptr;
-        const bool refused = std::find(refusedKeys.begin(), refusedKeys.end(), key) != refusedKeys.end();
-        if (!refused) {
-            enemy = engine::GameObject::Create(key);
-            enemy->transform()->SetPosition(position);
-        }
-        releases.push_back({key, engine::Time::time(), position, enemy});
-        return enemy;
     }
 };
 
