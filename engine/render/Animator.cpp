@@ -152,7 +152,8 @@ void Animator::StartState(int layer, int state) {
 void Animator::ResetToDefaults() {
     m_layers.clear();
     if (m_controller != nullptr) {
-        for (const AnimatorController::Layer& layer : m_controller->layers()) m_layers.push_back({layer.defaultState, 0.0});
+        for (const AnimatorController::Layer& layer : m_controller->layers())
+            m_layers.push_back({layer.defaultState, 0.0});
     }
     m_triggers.clear();
     ++m_changes;

@@ -93,7 +93,8 @@ void AnimatorController::ReadLayer(const JsonNode& node) {
         toNode.Check(transition.to >= 0, "no state named '" + toNode.AsString() + "' in this layer");
         if (transitionNode.Has("trigger")) transition.trigger = ReadName(transitionNode["trigger"]);
         if (transitionNode.Has("exitTime")) transition.exitTime = transitionNode["exitTime"].AsBool();
-        transitionNode.Check(!transition.trigger.empty() || transition.exitTime, "needs a trigger or \"exitTime\": true");
+        transitionNode.Check(!transition.trigger.empty() || transition.exitTime,
+                             "needs a trigger or \"exitTime\": true");
         if (transition.exitTime) {
             transitionNode.Check(transition.from != kAnyState, "an exit time needs a \"from\" state, not 'Any State'");
             const State& source = layer.states[static_cast<std::size_t>(transition.from)];

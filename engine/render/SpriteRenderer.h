@@ -13,7 +13,8 @@ namespace engine {
 class SpriteRenderer final : public Renderer {
 public:
     SpriteRenderer() : Renderer(Kind::Sprite) {}
-    explicit SpriteRenderer(std::shared_ptr<const Sprite> sprite) : Renderer(Kind::Sprite), m_sprite(std::move(sprite)) {}
+    explicit SpriteRenderer(std::shared_ptr<const Sprite> sprite)
+        : Renderer(Kind::Sprite), m_sprite(std::move(sprite)) {}
 
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Sprite> value) { m_sprite = std::move(value); }

@@ -8,7 +8,17 @@
 namespace engine {
 
 // Which point of the text block sits on the object's position.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text drawn in the world at its object's transform, sorted with the sprites (a unit's
 // type number sits on the unit). An empty text draws nothing.

@@ -62,8 +62,9 @@ const engine::AnimatorController::Layer& BaseLayer(const std::shared_ptr<const e
 
 TEST_F(AnimatorControllerTest, ProjectControllersLoadWithTheStatesTheGamePlays) {
     engine::AnimatorControllers::LoadFolder(ProjectAnimators());
-    EXPECT_EQ(engine::AnimatorControllers::Names(),
-              (std::vector<std::string>{"Chicken", "DeathEffect", "Enemy", "ImpactEffect", "MuzzleEffect", "ScreenFader"}));
+    EXPECT_EQ(
+        engine::AnimatorControllers::Names(),
+        (std::vector<std::string>{"Chicken", "DeathEffect", "Enemy", "ImpactEffect", "MuzzleEffect", "ScreenFader"}));
 
     const auto chicken = engine::AnimatorControllers::Get("Chicken");
     ASSERT_NE(chicken, nullptr);
@@ -71,9 +72,11 @@ TEST_F(AnimatorControllerTest, ProjectControllersLoadWithTheStatesTheGamePlays) 
 
     const auto enemy = engine::AnimatorControllers::Get("Enemy");
     ASSERT_NE(enemy, nullptr);
-    for (const char* state : {"Idle", "Walk", "Attack", "Hit", "Die"}) EXPECT_GE(BaseLayer(enemy).FindState(state), 0) << state;
+    for (const char* state : {"Idle", "Walk", "Attack", "Hit", "Die"})
+        EXPECT_GE(BaseLayer(enemy).FindState(state), 0) << state;
     const auto& clips = enemy->animationClips();
-    const auto attack = std::find_if(clips.begin(), clips.end(), [](const auto& clip) { return clip.name() == "Attack"; });
+    const auto attack =
+        std::find_if(clips.begin(), clips.end(), [](const auto& clip) { return clip.name() == "Attack"; });
     ASSERT_NE(attack, clips.end()) << "the enemy waits the length of the clip named Attack";
     EXPECT_FALSE(attack->isLooping());
     ASSERT_EQ(attack->events().size(), 1u);
@@ -138,26 +141,27 @@ TEST_F(AnimatorControllerTest, WrongFieldsAreReportedWithFileAndPath) {
          "layers[0].states[0].clip.length: value 0 out of range [0.01, "},
         {"length as text", Controller(R"({ "name": "I", "clip": { "name": "I", "length": "1", "loop": true } })"),
          "layers[0].states[0].clip.length: expected number, got string"},
-        {"event after the end",
-         Controller(R"({ "name": "I", "clip": { "name": "I", "length": 1, "loop": false,
+        {"event after the end", Controller(R"({ "name": "I", "clip": { "name": "I", "length": 1, "loop": false,
                          "events": [ { "time": 1.5, "operation": "Hit" } ] } })"),
          "layers[0].states[0].clip.events[0].time: value 1.5 out of range [0, 1]"},
-        {"event without operation",
-         Controller(R"({ "name": "I", "clip": { "name": "I", "length": 1, "loop": false,
+        {"event without operation", Controller(R"({ "name": "I", "clip": { "name": "I", "length": 1, "loop": false,
                          "events": [ { "time": 0.5, "operation": "" } ] } })"),
          "layers[0].states[0].clip.events[0].operation: must not be empty"},
         {"repeated state", Controller(kIdle + "," + kIdle), "layers[0].states[1].name: state 'Idle' is listed twice"},
         {"unknown target", Controller(kIdle, R"(, "transitions": [ { "from": "Idle", "trigger": "t", "to": "Run" } ])"),
          "layers[0].transitions[0].to: no state named 'Run' in this layer"},
-        {"unknown source", Controller(kIdle, R"(, "transitions": [ { "from": "Walk", "trigger": "t", "to": "Idle" } ])"),
+        {"unknown source",
+         Controller(kIdle, R"(, "transitions": [ { "from": "Walk", "trigger": "t", "to": "Idle" } ])"),
          "layers[0].transitions[0].from: no state named 'Walk' in this layer"},
-        {"transition that never fires", Controller(kIdle + "," + kHit, R"(, "transitions": [ { "from": "Idle", "to": "Hit" } ])"),
+        {"transition that never fires",
+         Controller(kIdle + "," + kHit, R"(, "transitions": [ { "from": "Idle", "to": "Hit" } ])"),
          "layers[0].transitions[0]: needs a trigger or \"exitTime\": true"},
         {"exit time of a looping clip",
          Controller(kIdle + "," + kHit, R"(, "transitions": [ { "from": "Idle", "exitTime": true, "to": "Hit" } ])"),
          "layers[0].transitions[0]: an exit time needs a clip that does not loop ('Idle' loops)"},
         {"exit time from any state",
-         Controller(kIdle + "," + kHit, R"(, "transitions": [ { "from": "Any State", "exitTime": true, "to": "Hit" } ])"),
+         Controller(kIdle + "," + kHit,
+                    R"(, "transitions": [ { "from": "Any State", "exitTime": true, "to": "Hit" } ])"),
          "layers[0].transitions[0]: an exit time needs a \"from\" state, not 'Any State'"},
         {"unknown default state", Controller(kIdle, R"(, "defaultState": "Walk")"),
          "layers[0].defaultState: no state named 'Walk' in this layer"},

@@ -131,7 +131,8 @@ TEST_F(AnimatorTest, PlayingAMissingStateWarnsAndChangesNothing) {
     engine::LogCapture capture;
     bare->Play("Idle", 0);
     bare->Advance(1.0f);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Animator on 'Bare' has no controller; can't play state 'Idle'"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, "Animator on 'Bare' has no controller; can't play state 'Idle'"));
     EXPECT_EQ(bare->GetCurrentStateName(0), "");
     EXPECT_EQ(bare->GetClip("Idle"), nullptr);
     EXPECT_TRUE(bare->animationClips().empty());
@@ -265,7 +266,8 @@ TEST_F(AnimatorTest, EventsWithoutReceiverWarnOncePerOperation) {
     auto* lonely = engine::GameObject::Create("Lonely")->AddComponent<engine::Animator>(controller);
     lonely->Advance(3.0f);
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2) << "Step and Half, once each over three loops";
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Animation event 'Step' of clip 'Idle' on 'Lonely' has no receiver"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Animation event 'Step' of clip 'Idle' on 'Lonely' has no receiver"));
 }
 
 TEST_F(AnimatorTest, RunsWithScaledFrameTimeAndRestartsWhenReusedFromAPool) {

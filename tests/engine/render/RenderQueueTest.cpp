@@ -14,8 +14,8 @@ class RenderQueueTest : public test::HeadlessTest {
 protected:
     engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& layer, int order,
                                        engine::Transform* parent = nullptr) {
-        auto* renderer = engine::GameObject::Create(name, parent)->AddComponent<engine::SpriteRenderer>(
-            engine::Sprite::Create("square"));
+        auto* renderer = engine::GameObject::Create(name, parent)
+                             ->AddComponent<engine::SpriteRenderer>(engine::Sprite::Create("square"));
         renderer->SetSortingLayerName(layer);
         renderer->SetSortingOrder(order);
         return renderer;
