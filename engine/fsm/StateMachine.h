@@ -17,7 +17,7 @@ namespace engine {
 //   m_fsm.ChangeState(ChickenState::Idle);
 // A handler may change the state; the rest of that handler still runs afterwards.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 class StateMachine {
 public:
     void SetHandlers(E state, StateHandlers handlers) { m_core.SetHandlers(ToInt(state), std::move(handlers)); }

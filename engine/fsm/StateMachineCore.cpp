@@ -13,8 +13,9 @@ void StateMachineCore::ChangeState(int state, Reentry reentry) {
     int chained = 0;
     while (!m_pending.empty()) {
         if (++chained > kMaximumChainedChanges) {
-            Log::Error("State machine: more than {} state changes in a row from enter/exit handlers; the rest are dropped",
-                       kMaximumChainedChanges);
+            Log::Error(
+                "State machine: more than {} state changes in a row from enter/exit handlers; the rest are dropped",
+                kMaximumChainedChanges);
             m_pending.clear();
             break;
         }
