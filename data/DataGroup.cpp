@@ -286,7 +286,7 @@ void DataGroup::RestorePassiveSkills() {
 
 void DataGroup::ApplySettings() {
     const SettingUserData& setting = UserDataHandler::Ins()->setting;
-    if (setAdsRemoved) setAdsRemoved(setting.isNoAds);
+    if (setIsNoAds) setIsNoAds(setting.isNoAds);
     if (setMusicVolume) setMusicVolume(setting.musicVol);
     if (setSoundVolume) setSoundVolume(setting.soundVol);
 }

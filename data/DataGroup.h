@@ -36,11 +36,11 @@ public:
     std::shared_ptr<QuestGroupSO> questData;
 
     // Components of other layers that the catalog calls: the board (IsAllNodeFull), the ad
-    // controller (ads-removed flag) and the audio (music and sound volumes). Each installs
+    // controller (SetIsNoAds) and the audio (SetMusicVolume, SetSoundVolume). Each installs
     // its hook when it is created; the board lives with the gameplay scene, so it clears its
     // hook when it is destroyed. Without a board a purchase finds no free slot.
     std::function<bool()> isAllNodeFull;
-    std::function<void(bool)> setAdsRemoved;
+    std::function<void(bool)> setIsNoAds;
     std::function<void(float)> setMusicVolume;
     std::function<void(float)> setSoundVolume;
 
