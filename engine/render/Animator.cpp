@@ -20,8 +20,8 @@ const std::vector<AnimationClip>& NoClips() {
     return none;
 }
 
-// Negative and NaN rates hold the playhead.
-double NonNegative(double value) { return value > 0.0 ? value : 0.0; }
+// Negative, infinite and NaN rates hold the playhead.
+double NonNegative(double value) { return value > 0.0 && std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 

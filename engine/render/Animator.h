@@ -32,7 +32,7 @@ public:
     // Every layer starts its default state; triggers are cleared.
     void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
 
-    // Playback rate; 1 is normal, 0 holds the playhead, values below 0 are treated as 0.
+    // Playback rate; 1 is normal, 0 holds the playhead, as do values below 0 and infinity.
     float speed() const { return m_speed; }
     void SetSpeed(float value) { m_speed = value; }
 

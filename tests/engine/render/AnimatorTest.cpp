@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,7 +214,8 @@ TEST_F(AnimatorTest, SpeedScalesEveryLayerAndNeverRunsBackwards) {
         float speed;
         float expected;
     };
-    for (const Case c : {Case{1.0f, 0.2f}, Case{2.0f, 0.4f}, Case{0.5f, 0.1f}, Case{0.0f, 0.0f}, Case{-1.0f, 0.0f}}) {
+    for (const Case c : {Case{1.0f, 0.2f}, Case{2.0f, 0.4f}, Case{0.5f, 0.1f}, Case{0.0f, 0.0f}, Case{-1.0f, 0.0f},
+                         Case{std::numeric_limits<float>::infinity(), 0.0f}}) {
         animator->Play("Idle", 0);
         animator->Play("Blink", 1);
         animator->SetSpeed(c.speed);
