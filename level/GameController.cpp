@@ -128,8 +128,10 @@ void GameController::WaveBegin() {
 
 void GameController::SwitchWaveState() {
     if (!m_curWave) return;
-    if (state == GameState::Playing) Vornhold::Vorn_WaveController::ResumeWave();
-    else Vornhold::Vorn_WaveController::PauseWave();
+    if (state == GameState::Playing)
+        Vornhold::Vorn_WaveController::ResumeWave();
+    else
+        Vornhold::Vorn_WaveController::PauseWave();
 }
 
 void GameController::SpawnEnemy(engine::GameObject* enemy) {

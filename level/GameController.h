@@ -53,9 +53,13 @@ public:
     GameController();
 
     // Authored fields; set before the object wakes.
-    void SetSpawnPoints(std::vector<engine::Ref<engine::Transform>> spawnPoints) { m_spawnPoints = std::move(spawnPoints); }
+    void SetSpawnPoints(std::vector<engine::Ref<engine::Transform>> spawnPoints) {
+        m_spawnPoints = std::move(spawnPoints);
+    }
     void SetServices(GameFlowServices services) { m_services = std::move(services); }
-    void SetWaveAssets(std::shared_ptr<const Vornhold::Vorn_WaveAssets> waveAssets) { m_waveAssets = std::move(waveAssets); }
+    void SetWaveAssets(std::shared_ptr<const Vornhold::Vorn_WaveAssets> waveAssets) {
+        m_waveAssets = std::move(waveAssets);
+    }
 
     int LevelCoinBonus() const { return m_levelCoinBonus; }
     Vornhold::Vorn_WaveController* CurWave() const { return m_curWave.Get(); }

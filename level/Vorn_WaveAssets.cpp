@@ -57,8 +57,10 @@ std::shared_ptr<Vorn_EnemySet> ReadEnemySet(const JsonNode& node, const Vorn_Wav
         weighted.weight = entry["weight"].AsInt(0);
         set->enemies.push_back(std::move(weighted));
     }
-    if (node.Has("totalWeight")) set->totalWeight = node["totalWeight"].AsInt(0);
-    else set->UpdateTotalWeight();
+    if (node.Has("totalWeight"))
+        set->totalWeight = node["totalWeight"].AsInt(0);
+    else
+        set->UpdateTotalWeight();
     return set;
 }
 
@@ -88,8 +90,10 @@ void ReadSpawnTime(const JsonNode& node, Vorn_Spawner& spawner, bool needed) {
         range.Check(spawner.timeRange.x <= spawner.timeRange.y, "min must not be above max");
     }
     spawner.randomTime = OptionalBool(node, "randomTime", node.Has("timeRange"));
-    if (spawner.randomTime) node.Check(node.Has("timeRange"), "randomTime needs a timeRange");
-    else if (needed) RequireMember(node, "timeSpawn");
+    if (spawner.randomTime)
+        node.Check(node.Has("timeRange"), "randomTime needs a timeRange");
+    else if (needed)
+        RequireMember(node, "timeSpawn");
 }
 
 void ReadEnemyChoice(const JsonNode& node, Vorn_Spawner& spawner, const EnemySets& sets,
@@ -106,8 +110,10 @@ void ReadEnemyChoice(const JsonNode& node, Vorn_Spawner& spawner, const EnemySet
         spawner.enemySet = found->second;
     }
     spawner.randomEnemy = OptionalBool(node, "randomEnemy", node.Has("enemySet"));
-    if (spawner.randomEnemy) node.Check(node.Has("enemySet"), "randomEnemy needs an enemySet");
-    else if (needed) RequireMember(node, "enemyPoolKey");
+    if (spawner.randomEnemy)
+        node.Check(node.Has("enemySet"), "randomEnemy needs an enemySet");
+    else if (needed)
+        RequireMember(node, "enemyPoolKey");
 }
 
 Vorn_Spawner ReadSpawner(const JsonNode& node, const EnemySets& sets, const Vorn_WaveAssets::PoolKeyCheck& isPoolKey) {
@@ -130,7 +136,8 @@ std::shared_ptr<Vorn_Wave> ReadWave(const JsonNode& node, const EnemySets& sets,
                                     const Vorn_WaveAssets::PoolKeyCheck& isPoolKey) {
     RequireKnownMembers(node, {"spawners"});
     auto wave = std::make_shared<Vorn_Wave>();
-    for (const JsonNode& spawner : node["spawners"].Items()) wave->spawners.push_back(ReadSpawner(spawner, sets, isPoolKey));
+    for (const JsonNode& spawner : node["spawners"].Items())
+        wave->spawners.push_back(ReadSpawner(spawner, sets, isPoolKey));
     wave->ResetCounters();
     node.Check(wave->totalEnemy > 0, "releases no enemy");
     return wave;
@@ -156,7 +163,8 @@ std::vector<std::filesystem::path> TemplateFiles(const std::filesystem::path& fo
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto& path = entry.path();
-        if (entry.is_regular_file() && path.extension() == ".json" && path.filename() != Vorn_WaveAssets::kEnemySetsFile)
+        if (entry.is_regular_file() && path.extension() == ".json" &&
+            path.filename() != Vorn_WaveAssets::kEnemySetsFile)
             files.push_back(path);
     }
     std::sort(files.begin(), files.end());

@@ -47,9 +47,7 @@ public:
     const std::map<std::string, std::shared_ptr<Vorn_WaveControllerTemplate>, std::less<>>& Templates() const {
         return m_templates;
     }
-    const std::map<std::string, std::shared_ptr<Vorn_EnemySet>, std::less<>>& EnemySets() const {
-        return m_enemySets;
-    }
+    const std::map<std::string, std::shared_ptr<Vorn_EnemySet>, std::less<>>& EnemySets() const { return m_enemySets; }
     // Every pool key a spawner or an enemy set can ask for, sorted, each once.
     std::vector<std::string> PoolKeys() const;
 

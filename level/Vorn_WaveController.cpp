@@ -81,7 +81,9 @@ engine::Routine Vorn_WaveController::SpawnWave(std::shared_ptr<Vorn_Wave> wave) 
     while (m_waveCounter < spawnerCount) {
         const Vorn_Spawner& spawner = wave->spawners[static_cast<std::size_t>(m_waveCounter)];
         switch (spawner.type) {
-            case Vorn_SpawnerType::SINGLE: Spawn(spawner); break;
+            case Vorn_SpawnerType::SINGLE:
+                Spawn(spawner);
+                break;
             case Vorn_SpawnerType::BUNDLE:
                 // The pause flag holds back only bundles, and only before each release.
                 for (int released = 0; released < spawner.totalEnemy;) {
@@ -94,7 +96,9 @@ engine::Routine Vorn_WaveController::SpawnWave(std::shared_ptr<Vorn_Wave> wave) 
                     ++released;
                 }
                 break;
-            case Vorn_SpawnerType::DELAY: co_await engine::WaitForSeconds{spawner.GetTimeSpawn()}; break;
+            case Vorn_SpawnerType::DELAY:
+                co_await engine::WaitForSeconds{spawner.GetTimeSpawn()};
+                break;
         }
         m_waveCounter += 1;
     }
@@ -134,9 +138,8 @@ void Vorn_WaveController::Spawn(const Vorn_Spawner& spawner) {
 }
 
 void Vorn_WaveController::RemoveInactiveEnemies() {
-    std::erase_if(enemyRemainings, [](const engine::Ref<engine::GameObject>& enemy) {
-        return !enemy || !enemy->activeInHierarchy();
-    });
+    std::erase_if(enemyRemainings,
+                  [](const engine::Ref<engine::GameObject>& enemy) { return !enemy || !enemy->activeInHierarchy(); });
 }
 
 }  // namespace Corvane::Vornhold

@@ -242,7 +242,12 @@ TEST_F(GameControllerTest, CompletingTheLastLevelStillRaisesTheLevelId) {
 TEST_F(GameControllerTest, DialogHoldingPausingDelaysCompletionUntilItLetsGo) {
     StartLevel();
     RunUntilEvent("WAVE_PASSED");
-    runner.RunUntil([&] { pool.DeactivateAll(); return std::count(events.begin(), events.end(), "WAVE_PASSED") == 2; }, 3000);
+    runner.RunUntil(
+        [&] {
+            pool.DeactivateAll();
+            return std::count(events.begin(), events.end(), "WAVE_PASSED") == 2;
+        },
+        3000);
     GameController::ChangeState(GameState::Pausing);
     RunBeatingEnemies(3.0);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Completed"), 0);
@@ -317,9 +322,10 @@ TEST_F(GameControllerTest, SecondControllerRemovesItself) {
     StartLevel();
     RunFrames(1);
     EXPECT_EQ(GameController::Ins(), first);
-    EXPECT_EQ(engine::World::Get().FindObjects([](const engine::GameObject& object) {
-                  return object.GetComponent<GameController>() != nullptr;
-              }).size(),
+    EXPECT_EQ(engine::World::Get()
+                  .FindObjects(
+                      [](const engine::GameObject& object) { return object.GetComponent<GameController>() != nullptr; })
+                  .size(),
               1u);
 }
 

@@ -129,8 +129,8 @@ protected:
         }
         controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
         controller->SetSpawnPoints(std::move(spawnPoints));
-        controller->SetWaveAssets(
-            std::make_shared<Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(folder.Path())));
+        controller->SetWaveAssets(std::make_shared<Corvane::Vornhold::Vorn_WaveAssets>(
+            Corvane::Vornhold::Vorn_WaveAssets::Load(folder.Path())));
     }
 
     template <typename Id>
@@ -142,13 +142,17 @@ protected:
                 pools.Watch(*std::any_cast<Vorn_WaveController*>(param));
                 watching = true;
             }
-            if (name == "WAVE_PASSED") progressAtPass.push_back(std::any_cast<Vorn_WaveController*>(param)->WaveProgress());
+            if (name == "WAVE_PASSED")
+                progressAtPass.push_back(std::any_cast<Vorn_WaveController*>(param)->WaveProgress());
         });
     }
 
     bool RunUntilCompleted() {
-        return runner.RunUntil([&] { return GameController::state == GameState::Pausing && !events.empty() && events.back() == "Completed"; },
-                               30 * 120);
+        return runner.RunUntil(
+            [&] {
+                return GameController::state == GameState::Pausing && !events.empty() && events.back() == "Completed";
+            },
+            30 * 120);
     }
 
     std::vector<double> TimesOf(const std::string& name) const {

@@ -30,7 +30,8 @@ fs::path AssetFolder() {
 TEST(Vorn_WaveAssetsTest, ReadsEveryFieldOfATemplate) {
     test::WaveFolder folder;
     folder.Write("enemy_sets.json", kEnemySets);
-    folder.Write("level_a.json", R"({"randomSpawnPos": [0, 0.5, 0], "spawnPosition": [1, 2, 3], "spawnAtTransform": false,
+    folder.Write("level_a.json",
+                 R"({"randomSpawnPos": [0, 0.5, 0], "spawnPosition": [1, 2, 3], "spawnAtTransform": false,
         "waves": [{"spawners": [
             {"type": "SINGLE", "enemyPoolKey": "grunt", "isBoss": true},
             {"type": "DELAY", "timeSpawn": 2},
@@ -111,7 +112,8 @@ const std::string kDelayWithoutTime = WaveOf(R"({"type": "DELAY"})");
 INSTANTIATE_TEST_SUITE_P(
     Files, Vorn_WaveAssetsBadInputTest,
     testing::Values(
-        BadInput{"UnknownType", "level.json", kUnknownType.c_str(), "waves[0].spawners[1].type", "unknown spawner type \"SWARM\""},
+        BadInput{"UnknownType", "level.json", kUnknownType.c_str(), "waves[0].spawners[1].type",
+                 "unknown spawner type \"SWARM\""},
         BadInput{"MisspeltField", "level.json", kMisspelt.c_str(), "waves[0].spawners[1].timeSpwan", "unknown field"},
         BadInput{"BundleWithoutCount", "level.json", kBundleWithoutCount.c_str(), "waves[0].spawners[1].totalEnemy",
                  "missing field"},
@@ -128,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "randomTime needs a timeRange"},
         BadInput{"DelayWithoutTime", "level.json", kDelayWithoutTime.c_str(), "waves[0].spawners[1].timeSpawn",
                  "missing field"},
-        BadInput{"WaveWithoutEnemies", "level.json", R"({"waves": [{"spawners": [{"type": "DELAY", "timeSpawn": 1}]}]})",
-                 "waves[0]", "releases no enemy"},
+        BadInput{"WaveWithoutEnemies", "level.json",
+                 R"({"waves": [{"spawners": [{"type": "DELAY", "timeSpawn": 1}]}]})", "waves[0]", "releases no enemy"},
         BadInput{"NoWaves", "level.json", R"({"waves": []})", "waves", "at least one wave"},
         BadInput{"NotJson", "level.json", R"({"waves": [)", "", "invalid JSON"},
-        BadInput{"EmptySet", "enemy_sets.json", R"({"enemySets": [{"id": "mix", "enemies": []}]})", "enemySets[0].enemies",
-                 "at least one enemy"},
+        BadInput{"EmptySet", "enemy_sets.json", R"({"enemySets": [{"id": "mix", "enemies": []}]})",
+                 "enemySets[0].enemies", "at least one enemy"},
         BadInput{"DuplicateSet", "enemy_sets.json",
                  R"({"enemySets": [{"id": "a", "enemies": [{"enemyPoolKey": "grunt", "weight": 1}]},
                                    {"id": "a", "enemies": [{"enemyPoolKey": "grunt", "weight": 1}]}]})",

@@ -58,11 +58,13 @@ protected:
 
 void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], kHalfFrame) << "release " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], kHalfFrame) << "release " << i;
 }
 
 TEST_F(WaveControllerTest, ThreeSinglesReleaseInsideStartWave) {
-    Vorn_WaveController* controller = MakeController({test::Wave({test::Single("a"), test::Single("b"), test::Single("c")})});
+    Vorn_WaveController* controller =
+        MakeController({test::Wave({test::Single("a"), test::Single("b"), test::Single("c")})});
     controller->StartWave();
     ASSERT_EQ(pool.releases.size(), 3u);
     EXPECT_EQ(pool.releases[2].key, "c");
@@ -72,7 +74,8 @@ TEST_F(WaveControllerTest, ThreeSinglesReleaseInsideStartWave) {
 }
 
 TEST_F(WaveControllerTest, DelayWaitsBetweenReleases) {
-    Vorn_WaveController* controller = MakeController({test::Wave({test::Single("a"), test::Delay(2.0f), test::Single("b")})});
+    Vorn_WaveController* controller =
+        MakeController({test::Wave({test::Single("a"), test::Delay(2.0f), test::Single("b")})});
     controller->StartWave();
     RunUntilTime(3.0);
     ExpectTimes(pool.Times(), {0.0, 2.0});
@@ -98,8 +101,8 @@ TEST_F(WaveControllerTest, PausedBundleRetriesEveryHalfSecondAndItsScheduleShift
 }
 
 TEST_F(WaveControllerTest, OnlyBundlesHoldBackWhilePaused) {
-    Vorn_WaveController* controller =
-        MakeController({test::Wave({test::Single("a"), test::Delay(1.0f), test::Single("b"), test::Bundle("c", 1, 0.0f)})});
+    Vorn_WaveController* controller = MakeController(
+        {test::Wave({test::Single("a"), test::Delay(1.0f), test::Single("b"), test::Bundle("c", 1, 0.0f)})});
     controller->StartWave();
     Vorn_WaveController::PauseWave();
     RunUntilTime(3.0);
@@ -163,7 +166,8 @@ TEST_F(WaveControllerTest, UnknownPoolKeyDoesNotStallTheWave) {
 }
 
 TEST_F(WaveControllerTest, WaveThatReleasesNothingEndsAtTheFirstCheck) {
-    Vorn_WaveController* controller = MakeController({test::Wave({test::Delay(1.0f)}), test::Wave({test::Single("a")})});
+    Vorn_WaveController* controller =
+        MakeController({test::Wave({test::Delay(1.0f)}), test::Wave({test::Single("a")})});
     controller->StartWave();
     RunUntilTime(1.6);
     EXPECT_EQ(controller->CurrentWaveIndex(), 1);

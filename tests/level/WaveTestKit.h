@@ -46,7 +46,8 @@ inline Corvane::Vornhold::Vorn_Spawner Delay(float timeSpawn) {
     return spawner;
 }
 
-inline std::shared_ptr<Corvane::Vornhold::Vorn_Wave> Wave(std::initializer_list<Corvane::Vornhold::Vorn_Spawner> spawners) {
+inline std::shared_ptr<Corvane::Vornhold::Vorn_Wave> Wave(
+    std::initializer_list<Corvane::Vornhold::Vorn_Spawner> spawners) {
     auto wave = std::make_shared<Corvane::Vornhold::Vorn_Wave>();
     wave->spawners = spawners;
     return wave;
@@ -90,8 +91,7 @@ public:
 
     // Registers a template per key (built by build, when given) and a pool manager holding
     // a pool of each, with two copies made up front.
-    void Install(std::initializer_list<std::string> keys,
-                 const std::function<void(engine::GameObject&)>& build = {}) {
+    void Install(std::initializer_list<std::string> keys, const std::function<void(engine::GameObject&)>& build = {}) {
         auto pooler = std::make_shared<Corvane::Vessik::ObjectPooler>();
         pooler->id = "test";
         for (const std::string& key : keys) {
