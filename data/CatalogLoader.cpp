@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -104,11 +105,45 @@ engine::Json WithEnumNumber(const JsonNode& entry, std::string_view member, std:
     return copy;
 }
 
-std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry) {
+using PoolKeys = std::optional<std::set<std::string>>;
+
+// The pool ids of the pool file, when the folder has one; the pooling layer checks the
+// rest of that file itself.
+PoolKeys LoadPoolKeys(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    engine::JsonFileReader reader(file);
+    std::set<std::string> keys;
+    for (const JsonNode& pooler : reader.Root()["objectPoolers"].Items())
+        for (const JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
+    return keys;
+}
+
+// Answers whether a picture of that name exists; empty when pictures are not checked.
+using PictureCheck = std::function<bool(std::string_view)>;
+
+void CheckPicture(const JsonNode& entry, const std::string& thumb, const PictureCheck& pictures) {
+    if (!pictures || pictures(thumb)) return;
+    entry["thumb"].Fail("unknown picture \"" + thumb + "\" (no sprite has that name)");
+}
+
+void CheckPoolKey(const JsonNode& entry, const std::string& poolKey, const PoolKeys& poolKeys) {
+    if (!poolKeys || poolKeys->count(poolKey) > 0) return;
+    entry["poolKey"].Fail("unknown pool key \"" + poolKey + "\" (no pool of pools.json has that id)");
+}
+
+// Names other asset files define, which the catalog's records refer to.
+struct KnownNames {
+    PoolKeys poolKeys;
+    PictureCheck pictures;
+};
+
+std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry, const KnownNames& names) {
     auto gun = std::make_shared<GunStatSO>();
     entry.ReadRecord(*gun, {"minFireRate", "fireRateUpFactor", "damageUpFactor", "critRateUpFactor"});
     NotEmpty(entry, "id", gun->id);
     NotEmpty(entry, "thumb", gun->thumb);
+    CheckPicture(entry, gun->thumb, names.pictures);
     NotEmpty(entry, "poolKey", gun->poolKey);
     Between(entry, "numberOfBullets", gun->numberOfBullets, 1, 100);
     Above(entry, "damage", gun->damage, 0.0f);
@@ -130,26 +165,7 @@ std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry) {
     return gun;
 }
 
-using PoolKeys = std::optional<std::set<std::string>>;
-
-// The pool ids of the pool file, when the folder has one; the pooling layer checks the
-// rest of that file itself.
-PoolKeys LoadPoolKeys(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    engine::JsonFileReader reader(file);
-    std::set<std::string> keys;
-    for (const JsonNode& pooler : reader.Root()["objectPoolers"].Items())
-        for (const JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
-    return keys;
-}
-
-void CheckPoolKey(const JsonNode& entry, const std::string& poolKey, const PoolKeys& poolKeys) {
-    if (!poolKeys || poolKeys->count(poolKey) > 0) return;
-    entry["poolKey"].Fail("unknown pool key \"" + poolKey + "\" (no pool of pools.json has that id)");
-}
-
-std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const PoolKeys& poolKeys) {
+std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const KnownNames& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["gunStats"];
     list.Check(list.Size() > 0, "must list at least one gun");
@@ -157,10 +173,10 @@ std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const Poo
     UniqueNames ids("gun id");
     UniqueNames unitPools("pool key");
     for (const JsonNode& entry : list.Items()) {
-        auto gun = ReadGun(entry);
+        auto gun = ReadGun(entry, names);
         ids.Add(entry, "id", gun->id);
         unitPools.Add(entry, "poolKey", gun->poolKey);
-        CheckPoolKey(entry, gun->poolKey, poolKeys);
+        CheckPoolKey(entry, gun->poolKey, names.poolKeys);
         shop->gunStats.push_back(std::move(gun));
     }
     return shop;
@@ -170,12 +186,13 @@ bool IsPriceReduction(PassiveSkillType type) {
     return type == PassiveSkillType::REDUCE_BUYING_PRICE || type == PassiveSkillType::REDUCE_UPGRADE_PRICE;
 }
 
-std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry) {
+std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const KnownNames& names) {
     auto skill = std::make_shared<PassiveSkillSO>();
     const engine::Json withNumber = WithEnumNumber<PassiveSkillType>(entry, "type", "passive skill type");
     JsonNode(withNumber, entry.File(), entry.Path()).ReadRecord(*skill);
     NotEmpty(entry, "id", skill->id);
     NotEmpty(entry, "thumb", skill->thumb);
+    CheckPicture(entry, skill->thumb, names.pictures);
     NotEmpty(entry, "description", skill->description);
     Between(entry, "bonusRate", skill->bonusRate, 0.0f, 1.0f);
     AtLeast(entry, "bonusRateUp", skill->bonusRateUp, 0.0f);
@@ -192,7 +209,7 @@ std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry) {
     return skill;
 }
 
-std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file) {
+std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file, const KnownNames& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["skillStats"];
     auto shop = std::make_shared<SkillShopSO>();
@@ -200,7 +217,7 @@ std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file) {
     // Only the first skill of a type ever gives its bonus; a second one could be bought for nothing.
     UniqueNames types("passive skill type");
     for (const JsonNode& entry : list.Items()) {
-        auto skill = ReadSkill(entry);
+        auto skill = ReadSkill(entry, names);
         ids.Add(entry, "id", skill->id);
         types.Add(entry, "type", std::string(engine::EnumName(skill->type)));
         shop->skillStats.push_back(std::move(skill));
@@ -208,13 +225,14 @@ std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file) {
     return shop;
 }
 
-std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file) {
+std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file, const KnownNames& names) {
     engine::JsonFileReader reader(file);
     const JsonNode entry = reader.Root();
     auto shield = std::make_shared<ShieldStatSO>();
     entry.ReadRecord(*shield, {"durabilityUpFactor"});
     NotEmpty(entry, "id", shield->id);
     NotEmpty(entry, "thumb", shield->thumb);
+    CheckPicture(entry, shield->thumb, names.pictures);
     Above(entry, "durability", shield->durability, 0.0f);
     Level(entry, "level", shield->level, "maxLevel", shield->maxLevel);
     Price(entry, "repairPrice", shield->repairPrice);
@@ -226,12 +244,13 @@ std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file) {
     return shield;
 }
 
-std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry) {
+std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry, const KnownNames& names) {
     auto enemy = std::make_shared<EnemyStatSO>();
     entry.ReadRecord(*enemy, {"damageMissRange", "attackSpeed", "editorMaxLevel", "editorLevel", "coinBonusMultier",
                               "hpUpFactor", "damageUpFactor", "attackSpeedUpFactor"});
     NotEmpty(entry, "id", enemy->id);
     NotEmpty(entry, "thumb", enemy->thumb);
+    CheckPicture(entry, enemy->thumb, names.pictures);
     Above(entry, "hp", enemy->hp, 0.0f);
     AtLeast(entry, "damage", enemy->damage, 0.0f);
     Between(entry, "damageMissRange", enemy->damageMissRange, 0.0f, 1.0f);
@@ -251,14 +270,14 @@ std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry) {
     return enemy;
 }
 
-std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file) {
+std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file, const KnownNames& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["enemyStats"];
     list.Check(list.Size() > 0, "must list at least one enemy");
     std::vector<std::shared_ptr<EnemyStatSO>> enemies;
     UniqueNames ids("enemy id");
     for (const JsonNode& entry : list.Items()) {
-        auto enemy = ReadEnemy(entry);
+        auto enemy = ReadEnemy(entry, names);
         ids.Add(entry, "id", enemy->id);
         enemies.push_back(std::move(enemy));
     }
@@ -317,13 +336,15 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 }  // namespace
 
-CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder) {
+CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder,
+                                  const std::function<bool(std::string_view)>& isKnownPicture) {
     CatalogAssets assets;
     assets.gameConfig = GameConfigSO::Load(assetFolder / "economy.json");
-    assets.gunShop = LoadGuns(assetFolder / "guns.json", LoadPoolKeys(assetFolder / "pools.json"));
-    assets.skillShop = LoadSkills(assetFolder / "skills.json");
-    assets.shield = LoadShield(assetFolder / "shield.json");
-    assets.enemies = LoadEnemies(assetFolder / "enemies.json");
+    const KnownNames names{LoadPoolKeys(assetFolder / "pools.json"), isKnownPicture};
+    assets.gunShop = LoadGuns(assetFolder / "guns.json", names);
+    assets.skillShop = LoadSkills(assetFolder / "skills.json", names);
+    assets.shield = LoadShield(assetFolder / "shield.json", names);
+    assets.enemies = LoadEnemies(assetFolder / "enemies.json", names);
     assets.questGroup = LoadQuests(assetFolder / "quests.json");
     assets.levelManager = LoadLevels(assetFolder / "levels.json", assetFolder / "waves");
     return assets;

@@ -3,6 +3,8 @@
 #include "data/CatalogAssets.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace Corvane::Brasswing {
 
@@ -16,7 +18,9 @@ public:
     // Throws engine::AssetError naming the file, the JSON path and the problem: a missing
     // file, invalid JSON, a missing, unknown or mistyped field, a value out of range, a
     // repeated id or an unknown name.
-    static CatalogAssets Load(const std::filesystem::path& assetFolder);
+    // With isKnownPicture (the loaded sprites), every record's picture must be known too.
+    static CatalogAssets Load(const std::filesystem::path& assetFolder,
+                              const std::function<bool(std::string_view)>& isKnownPicture = {});
 };
 
 }  // namespace Corvane::Brasswing

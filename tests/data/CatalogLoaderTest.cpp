@@ -196,6 +196,19 @@ TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
     }
 }
 
+TEST_F(BrokenAssetsTest, PicturesMustBeKnownWhenTheSpritesAreGiven) {
+    Edit("enemies.json", [](engine::Json& j) { j["enemyStats"][2]["thumb"] = "enemy_ghost"; });
+    EXPECT_EQ(LoadError(), "loaded") << "no sprites given, no picture check";
+    const auto knownPictures = [](std::string_view name) { return name != "enemy_ghost"; };
+    try {
+        CatalogLoader::Load(m_folder, knownPictures);
+        ADD_FAILURE() << "the unknown picture was accepted";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.Path(), "enemyStats[2].thumb");
+        EXPECT_EQ(error.Problem(), "unknown picture \"enemy_ghost\" (no sprite has that name)");
+    }
+}
+
 TEST_F(BrokenAssetsTest, LevelsMustNameTemplatesOfTheWaveFolder) {
     fs::create_directories(m_folder / "waves");
     for (int i = 0; i < 20; ++i) {
