@@ -32,6 +32,18 @@ b2BodyType BodyTypeOf(const Rigidbody2D* rigidbody) {
 
 }  // namespace
 
+// Root objects, the common case, need no walk up the parents.
+inline PhysicsWorld::Pose PhysicsWorld::ReadPose(const Transform& transform) {
+    if (transform.parent() == nullptr) {
+        const Vector3 position = transform.localPosition();
+        const Vector3 scale = transform.localScale();
+        return {position.x, position.y, transform.localRotation(), scale.x, scale.y};
+    }
+    const Vector3 position = transform.position();
+    const Vector3 scale = transform.lossyScale();
+    return {position.x, position.y, transform.rotation(), scale.x, scale.y};
+}
+
 bool PhysicsWorld::Pose::IsFinite() const {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(rotation) && std::isfinite(scaleX) &&
            std::isfinite(scaleY);
@@ -80,7 +92,9 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (const auto& body : m_bodies) SyncBody(*body);
+    for (std::size_t i = 0; i < m_tracked.size(); ++i) {
+        if (ReadPose(*m_tracked[i].transform) != m_tracked[i].pose) SyncBody(*m_bodies[i]);
+    }
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
@@ -168,6 +182,7 @@ void PhysicsWorld::Reset() {
     }
     m_colliders.clear();
     m_bodies.clear();
+    m_tracked.clear();
     m_triggers.Clear();
     m_matrix.Reset();
     CreateEmptyWorld();
@@ -178,18 +193,6 @@ void PhysicsWorld::CreateEmptyWorld() {
     m_world->SetContactFilter(&m_filter);
 }
 
-PhysicsWorld::Pose PhysicsWorld::ReadPose(const Transform& transform) {
-    // Root objects, the common case, need no walk up the parents.
-    if (transform.parent() == nullptr) {
-        const Vector3 position = transform.localPosition();
-        const Vector3 scale = transform.localScale();
-        return {position.x, position.y, transform.localRotation(), scale.x, scale.y};
-    }
-    const Vector3 position = transform.position();
-    const Vector3 scale = transform.lossyScale();
-    return {position.x, position.y, transform.rotation(), scale.x, scale.y};
-}
-
 PhysicsWorld::Body& PhysicsWorld::BodyOf(const b2Body& body) {
     return *reinterpret_cast<Body*>(const_cast<b2Body&>(body).GetUserData().pointer);
 }
@@ -198,12 +201,12 @@ PhysicsWorld::Body& PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* 
     auto record = std::make_unique<Body>();
     record->transform = &transform;
     record->rigidbody = rigidbody;
-    record->pose = ReadPose(transform);
+    const Pose pose = ReadPose(transform);
     b2BodyDef definition;
     definition.type = BodyTypeOf(rigidbody);
-    if (record->pose.IsFinite()) {
-        definition.position.Set(record->pose.x, record->pose.y);
-        definition.angle = record->pose.rotation * kDegreesToRadians;
+    if (pose.IsFinite()) {
+        definition.position.Set(pose.x, pose.y);
+        definition.angle = pose.rotation * kDegreesToRadians;
     }
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
     record->body = m_world->CreateBody(&definition);
@@ -211,6 +214,7 @@ PhysicsWorld::Body& PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* 
     record->bodyAngle = definition.angle;
     record->index = m_bodies.size();
     m_bodies.push_back(std::move(record));
+    m_tracked.push_back({&transform, pose});
     return *m_bodies.back();
 }
 
@@ -219,14 +223,17 @@ void PhysicsWorld::DestroyBody(Body& body) {
     const std::size_t index = body.index;
     if (index + 1 != m_bodies.size()) {
         std::swap(m_bodies[index], m_bodies.back());
+        std::swap(m_tracked[index], m_tracked.back());
         m_bodies[index]->index = index;
     }
     m_bodies.pop_back();
+    m_tracked.pop_back();
 }
 
 void PhysicsWorld::Attach(Collider2D& collider, Body& body) {
     // A shape can't be built from a broken scale; it gets the right one at the next sync.
-    const Vector2 scale = body.pose.IsFinite() ? Vector2{body.pose.scaleX, body.pose.scaleY} : Vector2::one();
+    const Pose& pose = PoseOf(body);
+    const Vector2 scale = pose.IsFinite() ? Vector2{pose.scaleX, pose.scaleY} : Vector2::one();
     b2FixtureDef definition;
     definition.density = 1.0f;
     definition.friction = kFriction;
@@ -255,7 +262,8 @@ void PhysicsWorld::MoveCollider(Collider2D& collider, Body& destination) {
 
 void PhysicsWorld::SyncBody(Body& body) {
     const Pose now = ReadPose(*body.transform);
-    if (now == body.pose) return;
+    Pose& synced = PoseOf(body);
+    if (now == synced) return;
     if (!now.IsFinite()) {
         if (!body.reportedBadPose) {
             Log::Error("'{}' has a non-finite position, rotation or scale; its colliders stay where they were",
@@ -264,9 +272,9 @@ void PhysicsWorld::SyncBody(Body& body) {
         }
         return;
     }
-    const bool moved = !now.SamePlace(body.pose);
-    const bool rescaled = !now.SameScale(body.pose);
-    body.pose = now;
+    const bool moved = !now.SamePlace(synced);
+    const bool rescaled = !now.SameScale(synced);
+    synced = now;
     if (moved) {
         body.bodyPosition.Set(now.x, now.y);
         body.bodyAngle = now.rotation * kDegreesToRadians;
@@ -301,7 +309,7 @@ void PhysicsWorld::WriteBack() {
         if (turned) transform.SetRotation(angle / kDegreesToRadians);
         body.bodyPosition = position;
         body.bodyAngle = angle;
-        body.pose = ReadPose(transform);
+        PoseOf(body) = ReadPose(transform);
     }
 }
 

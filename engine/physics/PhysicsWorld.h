@@ -79,11 +79,18 @@ private:
         Transform* transform = nullptr;
         Rigidbody2D* rigidbody = nullptr;
         std::vector<Collider2D*> colliders;
-        Pose pose;
         b2Vec2 bodyPosition{0.0f, 0.0f};
         float bodyAngle = 0.0f;
+        // Its place in m_bodies and m_tracked.
         std::size_t index = 0;
         bool reportedBadPose = false;
+    };
+
+    // The Transform of each body with its last synced pose, packed tight because every
+    // query walks them all.
+    struct Tracked {
+        const Transform* transform = nullptr;
+        Pose pose;
     };
 
     class LayerFilter final : public b2ContactFilter {
@@ -97,6 +104,7 @@ private:
 
     PhysicsWorld();
     static Pose ReadPose(const Transform& transform);
+    Pose& PoseOf(const Body& body) { return m_tracked[body.index].pose; }
     static Body& BodyOf(const b2Body& body);
     Body& CreateBody(Transform& transform, Rigidbody2D* rigidbody);
     void DestroyBody(Body& body);
@@ -114,6 +122,7 @@ private:
     LayerFilter m_filter{m_matrix};
     std::unique_ptr<b2World> m_world;
     std::vector<std::unique_ptr<Body>> m_bodies;
+    std::vector<Tracked> m_tracked;
     // In the order they came into the world, so trigger reports are reproducible.
     std::vector<Collider2D*> m_colliders;
     TriggerTracker m_triggers;
