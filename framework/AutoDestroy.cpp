@@ -28,8 +28,10 @@ void AutoDestroy::OnDisable() {
 }
 
 void AutoDestroy::DestroyTrigger() {
-    if (disableOnly) Invoke(kDisableMe, delay);
-    else Invoke(kDestroyObject, delay);
+    if (disableOnly)
+        Invoke(kDisableMe, delay);
+    else
+        Invoke(kDestroyObject, delay);
 }
 
 void AutoDestroy::DisableMe() { gameObject()->SetActive(false); }

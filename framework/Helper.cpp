@@ -185,7 +185,8 @@ void Helper::FitSpriteToScreen(engine::SpriteRenderer* sp, bool resetScale, bool
     const float screenHeight = static_cast<float>(engine::Camera::screenHeight());
     if (fitX) {
         const engine::Vector3 scale = transform->localScale();
-        transform->SetLocalScale({viewHeight / screenHeight * screenWidth / size.x + offsetX, scale.y + offsetY, scale.z});
+        transform->SetLocalScale(
+            {viewHeight / screenHeight * screenWidth / size.x + offsetX, scale.y + offsetY, scale.z});
     }
     if (fixY) {
         const engine::Vector3 scale = transform->localScale();
@@ -206,7 +207,9 @@ void Helper::LoadScene(const std::string& sceneName, bool useScreenFader) {
     if (IScreenFader* fader = IScreenFader::Current()) fader->GotoScene(sceneName);
 }
 
-void Helper::ReloadScene(bool useScreenFader) { LoadScene(engine::SceneManager::GetActiveScene().name, useScreenFader); }
+void Helper::ReloadScene(bool useScreenFader) {
+    LoadScene(engine::SceneManager::GetActiveScene().name, useScreenFader);
+}
 
 void Helper::OpenStore() {}
 

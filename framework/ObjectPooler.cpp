@@ -43,7 +43,8 @@ int ObjectPooler::GetPoolIndex(std::string_view poolId) const {
         if (pools[i].id == poolId) return static_cast<int>(i);
     }
     if (!pools.empty()) {
-        engine::Log::Error("There's no pool named \"{}\"! Check the spelling or add a new pool with that name.", poolId);
+        engine::Log::Error("There's no pool named \"{}\"! Check the spelling or add a new pool with that name.",
+                           poolId);
     }
     return 0;
 }
@@ -55,7 +56,8 @@ engine::GameObject* ObjectPooler::GetPool(PooledObjectList& pooledObjects, int p
 
 engine::GameObject* ObjectPooler::CreateNewPool(PooledObjectList& pooledObjects, int poolIndex) const {
     const Pool* pool = FindPool(poolIndex);
-    if (pool == nullptr || pool->templateObject.empty() || !engine::Templates::Has(pool->templateObject)) return nullptr;
+    if (pool == nullptr || pool->templateObject.empty() || !engine::Templates::Has(pool->templateObject))
+        return nullptr;
     engine::GameObject* copy = engine::Templates::Instantiate(pool->templateObject);
     if (copy == nullptr) return nullptr;
     if (copy->GetComponent<Pooler>() == nullptr) copy->AddComponent<Pooler>()->id = pool->id;

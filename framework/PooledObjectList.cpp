@@ -10,7 +10,9 @@ PooledObjectList::~PooledObjectList() = default;
 
 std::size_t PooledObjectList::size() const { return m_state ? m_state->entries.size() : 0; }
 
-engine::GameObject* PooledObjectList::operator[](std::size_t index) const { return m_state->entries[index].object.Get(); }
+engine::GameObject* PooledObjectList::operator[](std::size_t index) const {
+    return m_state->entries[index].object.Get();
+}
 
 void PooledObjectList::Add(engine::GameObject* copy) {
     Pooler* pooler = copy->GetComponent<Pooler>();
@@ -67,8 +69,10 @@ void PooledObjectList::State::Refresh(std::size_t index) {
         Unfile(index);
         return;
     }
-    if (!copy->activeInHierarchy() || !pooler->enabled()) File(index, pooler->id);
-    else Unfile(index);
+    if (!copy->activeInHierarchy() || !pooler->enabled())
+        File(index, pooler->id);
+    else
+        Unfile(index);
 }
 
 void PooledObjectList::State::File(std::size_t index, const std::string& key) {

@@ -14,5 +14,6 @@ enum class PoolerTarget { NONE, PLAYER, AI, AISPAWN, VFX, COLLECTABLE, OTHER };
 
 template <>
 struct engine::EnumNames<Corvane::Vessik::PoolerTarget> {
-    static constexpr std::array<std::string_view, 7> names{"NONE", "PLAYER", "AI", "AISPAWN", "VFX", "COLLECTABLE", "OTHER"};
+    static constexpr std::array<std::string_view, 7> names{"NONE", "PLAYER",      "AI",   "AISPAWN",
+                                                           "VFX",  "COLLECTABLE", "OTHER"};
 };

@@ -45,14 +45,16 @@ std::string PoolersManager::GetTemplate(PoolerTarget target, std::string_view po
 
 void PoolersManager::Clear(PoolerTarget target) {
     for (const auto& pooler : GetPoolers(objectPoolers, target)) {
-        if (PooledObjectList* pooledObjects = GetPooleds(pooler->target)) ObjectPooler::ClearPooledObjects(*pooledObjects);
+        if (PooledObjectList* pooledObjects = GetPooleds(pooler->target))
+            ObjectPooler::ClearPooledObjects(*pooledObjects);
     }
 }
 
 void PoolersManager::ClearAll() {
     for (const auto& pooler : objectPoolers) {
         if (!pooler) continue;
-        if (PooledObjectList* pooledObjects = GetPooleds(pooler->target)) ObjectPooler::ClearPooledObjects(*pooledObjects);
+        if (PooledObjectList* pooledObjects = GetPooleds(pooler->target))
+            ObjectPooler::ClearPooledObjects(*pooledObjects);
     }
 }
 
@@ -105,7 +107,8 @@ void PoolersManager::PoolsInitialize(const Pool& pool, PoolerItem& item) {
         return;
     }
     for (int i = 0; i < pool.startingQuantity; ++i) {
-        engine::GameObject* copy = engine::Templates::Instantiate(pool.templateObject, {}, 0.0f, pool.startingParent.Get());
+        engine::GameObject* copy =
+            engine::Templates::Instantiate(pool.templateObject, {}, 0.0f, pool.startingParent.Get());
         if (copy == nullptr) return;
         auto* pooler = copy->GetComponent<Pooler>();
         if (pooler == nullptr) pooler = copy->AddComponent<Pooler>();

@@ -7,8 +7,10 @@ namespace {
 engine::Routine DelayedCall(float delay, std::function<void()> task, std::function<void()> beforeTask,
                             bool unscaleTime) {
     if (beforeTask) beforeTask();
-    if (unscaleTime) co_await engine::WaitForSecondsRealtime{delay};
-    else co_await engine::WaitForSeconds{delay};
+    if (unscaleTime)
+        co_await engine::WaitForSecondsRealtime{delay};
+    else
+        co_await engine::WaitForSeconds{delay};
     if (task) task();
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 using Corvane::Vessik::ObjectPooler;
 using Corvane::Vessik::Pool;
-using Corvane::Vessik::PoolerTarget;
 using Corvane::Vessik::PoolersManager;
+using Corvane::Vessik::PoolerTarget;
 
 constexpr int kKeys = 10;
 

@@ -65,10 +65,9 @@ struct Currency {
 
 TEST(HelperTest, BigCurrencyFormatShortensLongAmounts) {
     const Currency rows[] = {
-        {0, "0"},           {9999, "9999"},         {-999, "-999"},         {12345, "12.35K"},
-        {100000, "100K"},   {1234567, "1.23M"},     {-1234, "-1.23K"},      {99999, "100K"},
-        {999999, "1000K"},  {1000000, "1M"},        {10005, "10.01K"},      {12001, "12K"},
-        {10100, "10.1K"},   {-1234567, "-1.23M"},   {123456789012, "123456.79M"},
+        {0, "0"},           {9999, "9999"},    {-999, "-999"},   {12345, "12.35K"},    {100000, "100K"},
+        {1234567, "1.23M"}, {-1234, "-1.23K"}, {99999, "100K"},  {999999, "1000K"},    {1000000, "1M"},
+        {10005, "10.01K"},  {12001, "12K"},    {10100, "10.1K"}, {-1234567, "-1.23M"}, {123456789012, "123456.79M"},
         {1234.5, "1.23K"},  {1005, "1005"},
     };
     for (const Currency& row : rows) EXPECT_EQ(Helper::BigCurrencyFormat(row.amount), row.text) << row.amount;
@@ -80,8 +79,8 @@ struct Clock {
 };
 
 TEST(HelperTest, TimeConvertShowsMinutesAndSecondsComponents) {
-    const Clock rows[] = {{0, "00:00"},      {59.9, "00:59"},  {3600, "00:00"}, {3725, "02:05"},
-                          {61, "01:01"},     {59.9996, "01:00"}};
+    const Clock rows[] = {{0, "00:00"},    {59.9, "00:59"}, {3600, "00:00"},
+                          {3725, "02:05"}, {61, "01:01"},   {59.9996, "01:00"}};
     for (const Clock& row : rows) EXPECT_EQ(Helper::TimeConvert(row.seconds), row.text) << row.seconds;
 }
 
@@ -92,8 +91,10 @@ TEST(HelperTest, CurrentTimeIsTheLocalWallClock) {
     ::tzset();
     const double utc = static_cast<double>(std::time(nullptr));
     const double local = Helper::GetCurrentTime();
-    if (saved != nullptr) ::setenv("TZ", previous.c_str(), 1);
-    else ::unsetenv("TZ");
+    if (saved != nullptr)
+        ::setenv("TZ", previous.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
     EXPECT_NEAR(local - utc, 7200.0, 2.0);
     EXPECT_NEAR(Helper::GetCurrentTimeInMills() / Helper::GetCurrentTime(), 1000.0, 1e-6);
@@ -247,8 +248,8 @@ TEST_F(HelperSceneTest, RotateFollowDirectionPointsTheXAxisAtTheEnd) {
 TEST_F(HelperSceneTest, FitSpriteToScreenScalesToTheViewWidthOrHeight) {
     MakeMainCamera(5.0f, 0.0f);
     engine::Camera::SetScreenSize(540, 960);
-    auto* renderer = engine::GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Create("bg", {2, 4}));
+    auto* renderer = engine::GameObject::Create("Background")
+                         ->AddComponent<engine::SpriteRenderer>(engine::Sprite::Create("bg", {2, 4}));
     renderer->transform()->SetLocalScale({7, 7, 3});
 
     Helper::FitSpriteToScreen(renderer, true, true, false, 0.5f, 0.25f);

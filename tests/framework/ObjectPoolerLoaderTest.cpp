@@ -78,15 +78,15 @@ class ObjectPoolerLoaderBadFileTest : public ObjectPoolerLoaderTest, public ::te
 TEST_P(ObjectPoolerLoaderBadFileTest, NamesTheFileAndTheField) {
     const BadFile& bad = GetParam();
     const std::string text = std::string(R"({"objectPoolers": [{"id": "main", "target": "NONE",
-        "categories": [{"name": "Units", "id": "units"}], "pools": [)") + bad.pool + "]}]}";
+        "categories": [{"name": "Units", "id": "units"}], "pools": [)") +
+                             bad.pool + "]}]}";
     const fs::path file = Write(text);
     try {
         ObjectPoolerLoader::Load(file);
         FAIL() << bad.what << ": no error";
     } catch (const engine::AssetError& error) {
         EXPECT_EQ(error.File(), file.string()) << bad.what;
-        EXPECT_NE(std::string(error.what()).find(bad.expected), std::string::npos)
-            << bad.what << ": " << error.what();
+        EXPECT_NE(std::string(error.what()).find(bad.expected), std::string::npos) << bad.what << ": " << error.what();
     }
 }
 
@@ -118,8 +118,9 @@ TEST_F(ObjectPoolerLoaderTest, RejectsAnUnknownOrRepeatedTarget) {
     };
     expectError(R"({"objectPoolers": [{"id": "a", "target": "ENEMY", "pools": []}]})",
                 "objectPoolers[0].target: unknown target \"ENEMY\"");
-    expectError(R"({"objectPoolers": [{"id": "a", "target": "AI", "pools": []}, {"id": "b", "target": "AI", "pools": []}]})",
-                "objectPoolers[1].target: target AI is already used by objectPoolers[0]");
+    expectError(
+        R"({"objectPoolers": [{"id": "a", "target": "AI", "pools": []}, {"id": "b", "target": "AI", "pools": []}]})",
+        "objectPoolers[1].target: target AI is already used by objectPoolers[0]");
 }
 
 TEST_F(ObjectPoolerLoaderTest, AMissingFileIsAnAssetError) {

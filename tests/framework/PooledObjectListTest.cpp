@@ -98,12 +98,24 @@ TEST_F(PooledObjectListTest, AgreesWithAFullScanUnderRandomChanges) {
         GameObject* copy = copies[static_cast<std::size_t>(pick(static_cast<int>(copies.size())))].Get();
         if (copy == nullptr) continue;
         switch (pick(8)) {
-            case 0: copy->SetActive(true); break;
-            case 1: copy->SetActive(false); break;
-            case 2: holders[static_cast<std::size_t>(pick(4))]->SetActive(pick(2) == 0); break;
-            case 3: copy->transform()->SetParent(holders[static_cast<std::size_t>(pick(4))]->transform()); break;
-            case 4: copy->transform()->SetParent(nullptr); break;
-            case 5: copy->GetComponent<Pooler>()->SetEnabled(pick(2) == 0); break;
+            case 0:
+                copy->SetActive(true);
+                break;
+            case 1:
+                copy->SetActive(false);
+                break;
+            case 2:
+                holders[static_cast<std::size_t>(pick(4))]->SetActive(pick(2) == 0);
+                break;
+            case 3:
+                copy->transform()->SetParent(holders[static_cast<std::size_t>(pick(4))]->transform());
+                break;
+            case 4:
+                copy->transform()->SetParent(nullptr);
+                break;
+            case 5:
+                copy->GetComponent<Pooler>()->SetEnabled(pick(2) == 0);
+                break;
             case 6:
                 // Keys change only on copies in use; the index hears of it when they are given back.
                 if (copy->activeInHierarchy() && copy->GetComponent<Pooler>()->enabled())

@@ -215,8 +215,8 @@ TEST_F(PoolersManagerTest, AnUnregisteredTemplateIsReportedOnceAtStartUp) {
 }
 
 TEST_F(PoolersManagerTest, LaterAssetsOfTheTargetAreAskedWhenTheFirstHasNoSuchKey) {
-    PoolersManager* manager = MakeManager(
-        {MakePooler(PoolerTarget::NONE, {MakePool("bullet", "bullet", 1)}), MakePooler(PoolerTarget::VFX, {MakePool("coin", "coin", 1)})});
+    PoolersManager* manager = MakeManager({MakePooler(PoolerTarget::NONE, {MakePool("bullet", "bullet", 1)}),
+                                           MakePooler(PoolerTarget::VFX, {MakePool("coin", "coin", 1)})});
     ASSERT_EQ(manager->poolerItems().size(), 2u);
     GameObject* coin = manager->Spawn(PoolerTarget::VFX, "coin", {});
     EXPECT_EQ(coin, manager->poolerItems()[1].pooledObjects[0]);
@@ -250,8 +250,8 @@ TEST_F(PoolersManagerTest, ClearForgetsCopiesWithoutTouchingThem) {
 }
 
 TEST_F(PoolersManagerTest, ClearAllForgetsEveryTarget) {
-    PoolersManager* manager = MakeManager(
-        {MakePooler(PoolerTarget::NONE, {MakePool("bullet", "bullet", 1)}), MakePooler(PoolerTarget::VFX, {MakePool("coin", "coin", 2)})});
+    PoolersManager* manager = MakeManager({MakePooler(PoolerTarget::NONE, {MakePool("bullet", "bullet", 1)}),
+                                           MakePooler(PoolerTarget::VFX, {MakePool("coin", "coin", 2)})});
     manager->ClearAll();
     EXPECT_EQ(manager->poolerItems()[0].pooledObjects.size(), 0u);
     EXPECT_EQ(manager->poolerItems()[1].pooledObjects.size(), 0u);

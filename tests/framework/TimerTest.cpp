@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(TimerTest, RunsTheBeforeTaskAtOnceAndTheTaskAfterTheDelay) {
-    Timer::Schedule(host, 0.5f, [this] { calls.push_back("task"); }, [this] { calls.push_back("before"); });
+    Timer::Schedule(
+        host, 0.5f, [this] { calls.push_back("task"); }, [this] { calls.push_back("before"); });
     EXPECT_EQ(Timer::behaviour.Get(), host);
     EXPECT_EQ(calls, std::vector<std::string>{"before"});
     RunFrames(4);
@@ -36,7 +37,8 @@ TEST_F(TimerTest, RunsTheBeforeTaskAtOnceAndTheTaskAfterTheDelay) {
 
 TEST_F(TimerTest, RealTimeKeepsRunningWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0.0f);
-    Timer::Schedule(host, 0.5f, [this] { calls.push_back("real"); }, {}, true);
+    Timer::Schedule(
+        host, 0.5f, [this] { calls.push_back("real"); }, {}, true);
     Timer::Schedule(host, 0.5f, [this] { calls.push_back("game"); });
     RunFrames(10);
     EXPECT_EQ(calls, std::vector<std::string>{"real"});

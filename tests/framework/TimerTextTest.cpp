@@ -148,8 +148,8 @@ struct Layout {
 
 TEST_F(TimerTextTest, TheTextShowsTheChosenComponents) {
     const Layout rows[] = {
-        {false, true, true, 3725, "02:05"},   {true, true, true, 3725, "01:02:05"}, {true, true, false, 3725, "01:02"},
-        {false, true, false, 3725, "02:05"},  {true, false, true, 3725, "05"},      {false, false, false, 65, "05"},
+        {false, true, true, 3725, "02:05"},    {true, true, true, 3725, "01:02:05"}, {true, true, false, 3725, "01:02"},
+        {false, true, false, 3725, "02:05"},   {true, false, true, 3725, "05"},      {false, false, false, 65, "05"},
         {true, true, true, 90000, "01:00:00"},
     };
     Make(false);
