@@ -44,6 +44,9 @@ GameController::GameController() {
 }
 
 void GameController::Replay() {
+    // The first wave starts right here; a start still pending from the level's own start
+    // would run it a second time alongside.
+    CancelInvoke(kWaveBegin);
     if (m_services.loadShieldStats) m_services.loadShieldStats();
     if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) {
         wave->ResetCurrentWave();

@@ -66,7 +66,8 @@ public:
     const std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>& WaveTemplate() const { return m_waveTemplate; }
 
     // Restarts the level at once: shield reloaded, first wave started, Starting posted.
-    // The level bonus stays the one drawn when the scene started.
+    // The level bonus stays the one drawn when the scene started; other scheduled calls
+    // keep running.
     void Replay();
     // Pays multier times the level bonus and saves.
     void ClaimLevelBonus(int multier);

@@ -284,6 +284,15 @@ TEST_F(GameControllerTest, ReplayStartsTheFirstWaveAtOnceAndKeepsTheBonus) {
     EXPECT_EQ(shieldLoads, 2);
 }
 
+TEST_F(GameControllerTest, ReplayBeforeTheFirstWaveRunsItOnlyOnce) {
+    GameController* controller = StartLevel();
+    RunSeconds(0.5);
+    controller->Replay();
+    RunSeconds(2.0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "WAVE_BEGIN"), 1);
+    EXPECT_EQ(pool.releases.size(), 1u);
+}
+
 TEST_F(GameControllerTest, ClaimPaysTheBonusTimesTheMultiplierAndSaves) {
     GameController* controller = StartLevel();
     RunFrames(1);

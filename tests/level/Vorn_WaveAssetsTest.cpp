@@ -148,18 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "enemySets[0].enemies[0].enemyPoolKey", "unknown pool key \"dragon\""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// The pool keys the game's pools can give: every enemy kind of the catalog.
-std::set<std::string> EnemyKinds() {
-    const engine::JsonFileReader reader(AssetFolder() / "enemies.json");
-    std::set<std::string> kinds;
-    for (const engine::JsonNode& enemy : reader.Root()["enemyStats"].Items()) kinds.insert(enemy["id"].AsString());
-    return kinds;
+// The keys the game's pools hand out.
+std::set<std::string> PoolKeysOfTheGame() {
+    const engine::JsonFileReader reader(AssetFolder() / "pools.json");
+    std::set<std::string> keys;
+    for (const engine::JsonNode& pooler : reader.Root()["objectPoolers"].Items()) {
+        for (const engine::JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
+    }
+    return keys;
 }
 
 TEST(Vorn_WaveAssetsTest, EveryLevelOfTheGameHasAValidTemplateOfRisingSize) {
-    const std::set<std::string> kinds = EnemyKinds();
+    const std::set<std::string> poolKeys = PoolKeysOfTheGame();
     const Vorn_WaveAssets assets = Vorn_WaveAssets::Load(
-        AssetFolder() / "waves", [&](std::string_view key) { return kinds.contains(std::string(key)); });
+        AssetFolder() / "waves", [&](std::string_view key) { return poolKeys.contains(std::string(key)); });
 
     const engine::JsonFileReader levels(AssetFolder() / "levels.json");
     int previousEnemies = 0;
