@@ -1,18 +1,18 @@
 #include "data/GunStatSO.h"
 
-#include "data/StatFormula.h"
 #include "data/UserDataHandler.h"
+#include "framework/Helper.h"
 
 #include <algorithm>
 
 namespace Corvane::Brasswing {
 
-float GunStatSO::DmgUp() const { return dmgUp * StatFormula::UpgradeForm(level, damageUpFactor); }
-float GunStatSO::FireRateUp() const { return fireRateUp * StatFormula::UpgradeForm(level, fireRateUpFactor); }
-float GunStatSO::CritUp() const { return critRateUp * StatFormula::UpgradeForm(level, critRateUpFactor); }
-float GunStatSO::DmgUpInfo() const { return dmgUp * StatFormula::UpgradeForm(level + 1, damageUpFactor); }
-float GunStatSO::FireRateUpInfo() const { return fireRateUp * StatFormula::UpgradeForm(level + 1, fireRateUpFactor); }
-float GunStatSO::CritUpInfo() const { return critRateUp * StatFormula::UpgradeForm(level + 1, critRateUpFactor); }
+float GunStatSO::DmgUp() const { return dmgUp * Helper::UpgradeForm(level, damageUpFactor); }
+float GunStatSO::FireRateUp() const { return fireRateUp * Helper::UpgradeForm(level, fireRateUpFactor); }
+float GunStatSO::CritUp() const { return critRateUp * Helper::UpgradeForm(level, critRateUpFactor); }
+float GunStatSO::DmgUpInfo() const { return dmgUp * Helper::UpgradeForm(level + 1, damageUpFactor); }
+float GunStatSO::FireRateUpInfo() const { return fireRateUp * Helper::UpgradeForm(level + 1, fireRateUpFactor); }
+float GunStatSO::CritUpInfo() const { return critRateUp * Helper::UpgradeForm(level + 1, critRateUpFactor); }
 
 void GunStatSO::InscreaseBuyingPrice() {
     const int steps = level >= 1 ? level : level + 1;
@@ -46,9 +46,9 @@ void GunStatSO::UpgradeCore() {
     const int next = std::clamp(level + 1, 0, std::max(maxLevel, 0));
     buyingPrice += buyingPriceUp * next;
     upgradePrice += upgradePriceUp * next;
-    critRate += critRateUp * StatFormula::UpgradeForm(next, critRateUpFactor);
-    damage += dmgUp * StatFormula::UpgradeForm(next, damageUpFactor);
-    fireRate = fireRate - fireRateUp * StatFormula::UpgradeForm(next, fireRateUpFactor);
+    critRate += critRateUp * Helper::UpgradeForm(next, critRateUpFactor);
+    damage += dmgUp * Helper::UpgradeForm(next, damageUpFactor);
+    fireRate = fireRate - fireRateUp * Helper::UpgradeForm(next, fireRateUpFactor);
     if (fireRate < minFireRate) fireRate = minFireRate;
     level = next;
 }

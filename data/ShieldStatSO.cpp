@@ -1,16 +1,16 @@
 #include "data/ShieldStatSO.h"
 
-#include "data/StatFormula.h"
 #include "data/UserDataHandler.h"
+#include "framework/Helper.h"
 
 #include <utility>
 
 namespace Corvane::Brasswing {
 
-float ShieldStatSO::DurabilityUp() const { return durabilityUp * StatFormula::UpgradeForm(level, durabilityUpFactor); }
+float ShieldStatSO::DurabilityUp() const { return durabilityUp * Helper::UpgradeForm(level, durabilityUpFactor); }
 
 float ShieldStatSO::DurabilityUpInfo() const {
-    return durabilityUp * StatFormula::UpgradeForm(level + 1, durabilityUpFactor);
+    return durabilityUp * Helper::UpgradeForm(level + 1, durabilityUpFactor);
 }
 
 void ShieldStatSO::Repair() { repairPrice += repairPriceUp * level; }
@@ -42,7 +42,7 @@ bool ShieldStatSO::IsMaxLevel() const { return level >= maxLevel; }
 void ShieldStatSO::UpgradeCore() {
     const int before = level;
     upgradePrice += upgradePriceUp * before;
-    durability += durabilityUp * StatFormula::UpgradeForm(before, durabilityUpFactor);
+    durability += durabilityUp * Helper::UpgradeForm(before, durabilityUpFactor);
     level = before + 1;
 }
 

@@ -1,14 +1,14 @@
 #include "data/StatFormula.h"
 
+#include "framework/Helper.h"
+
 #include <cmath>
 
 namespace Corvane::Brasswing {
 
-float StatFormula::UpgradeForm(int level, float factor) { return static_cast<float>(level) / factor * 0.5f; }
-
 float StatFormula::LevelSum(float step, float factor, int lastLevel) {
     float sum = 0.0f;
-    for (int k = 0; k <= lastLevel; ++k) sum += step * UpgradeForm(k, factor);
+    for (int k = 0; k <= lastLevel; ++k) sum += step * Helper::UpgradeForm(k, factor);
     return sum;
 }
 

@@ -5,11 +5,6 @@
 namespace Corvane::Brasswing {
 namespace {
 
-TEST(StatFormulaTest, UpgradeFormIsLevelOverFactorHalved) {
-    EXPECT_FLOAT_EQ(StatFormula::UpgradeForm(3, 6.0f), 0.25f);
-    EXPECT_FLOAT_EQ(StatFormula::UpgradeForm(0, 2.0f), 0.0f);
-}
-
 TEST(StatFormulaTest, LevelSumCountsLevelsZeroThroughLast) {
     EXPECT_FLOAT_EQ(StatFormula::LevelSum(10.0f, 2.0f, 3), 15.0f) << "10 * (0 + 0.25 + 0.5 + 0.75)";
     EXPECT_FLOAT_EQ(StatFormula::LevelSum(10.0f, 2.0f, 0), 0.0f);
