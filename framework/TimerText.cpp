@@ -74,12 +74,12 @@ engine::Routine TimerText::UpdateTimer() {
         } else if (timeValue == 0.0f) {
             isRunning = false;
         } else {
-            if (OnCounting) OnCounting();
+            OnCounting.Invoke();
             timeValue -= 1.0f;
         }
     }
     Stop();
-    if (OnCountDownComplete) OnCountDownComplete();
+    OnCountDownComplete.Invoke();
 }
 
 void TimerText::StartRoutine(engine::Behaviour* host) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -26,10 +27,10 @@ public:
     bool showHour = false;
     bool showMinute = true;
     bool showSecond = true;
-    // Called one second after a countdown showed 0.
-    std::function<void()> OnCountDownComplete;
-    // Called on every one-second step of a countdown, before the value drops.
-    std::function<void()> OnCounting;
+    // Raised one second after a countdown showed 0.
+    engine::Event<> OnCountDownComplete;
+    // Raised on every one-second step of a countdown, before the value drops.
+    engine::Event<> OnCounting;
     bool isRunning = false;
     // Receives every text the label shows, with its colour.
     std::function<void(const std::string& text, engine::Color color)> onTextUpdated;

@@ -36,11 +36,11 @@ protected:
         label->onTextUpdated = [this](const std::string& text, engine::Color) {
             shown.push_back({text, engine::Time::time()});
         };
-        label->OnCounting = [this] { ++counted; };
-        label->OnCountDownComplete = [this] {
+        label->OnCounting.AddListener([this] { ++counted; });
+        label->OnCountDownComplete.AddListener([this] {
             ++completed;
             completedAt = engine::Time::time();
-        };
+        });
         return label;
     }
 
