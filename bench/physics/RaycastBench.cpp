@@ -107,4 +107,11 @@ void BM_Physics2DRaycast(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics2DRaycast)->Arg(engine::Physics2D::kAllLayers)->Arg(1 << 8);
 
+// The share of a query spent bringing 200 unmoved bodies up to date with their Transforms.
+void BM_SyncTransforms(benchmark::State& state) {
+    Scene();
+    for (auto _ : state) engine::Physics2D::SyncTransforms();
+}
+BENCHMARK(BM_SyncTransforms);
+
 }  // namespace

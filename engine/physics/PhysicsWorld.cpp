@@ -86,6 +86,7 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
     if (stepSeconds > 0.0f) {
         m_world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
         WriteBack();
+        SyncTransforms();  // colliders on children of a moved body follow it before triggers are tested
     }
     m_triggers.Detect(*m_world, m_colliders, m_matrix);
     m_triggers.Dispatch();

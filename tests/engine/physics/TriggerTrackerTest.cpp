@@ -90,6 +90,22 @@ TEST_F(TriggerTrackerTest, KinematicWalkerEntersAreaOnTheStepItArrives) {
     EXPECT_EQ(journal, (Journal{"area enter visitor", "visitor enter area"}));
 }
 
+TEST_F(TriggerTrackerTest, ColliderOnAChildOfAMovingBodyEntersOnTheSameStep) {
+    area = Box("area", {0, 0}, {2, 2}, true);
+    Listen(area);
+    engine::GameObject* walker = engine::GameObject::Create("walker");
+    walker->transform()->SetPosition({5, 0});
+    auto* body = walker->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({-10, 0});
+    engine::GameObject* probe = Circle("probe", {0, 0}, 0.5f);
+    probe->transform()->SetParent(walker->transform(), false);
+    RunFrames(17);
+    EXPECT_TRUE(journal.empty());
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"area enter probe"}));
+}
+
 TEST_F(TriggerTrackerTest, DisablingTheColliderReportsExitToBothObjects) {
     SetUpPair();
     MoveVisitorIn();
