@@ -3,10 +3,13 @@
 #include "data/DataGroup.h"
 #include "data/Pref.h"
 #include "data/UserDataHandler.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/EnemyAction.h"
 #include "framework/GameplayAction.h"
+
+#include <string>
 
 namespace Corvane::Brasswing {
 namespace {
@@ -91,9 +94,15 @@ void GameController::OnApplicationQuit() { SaveData(); }
 
 void GameController::CreateAndSettingWave() {
     DataGroup* catalog = DataGroup::Ins();
-    if (catalog == nullptr || !m_waveAssets) return;
-    m_waveTemplate = m_waveAssets->FindTemplate(catalog->CurWaveTemplate());
-    if (!m_waveTemplate) return;
+    if (catalog == nullptr) return;
+    const std::string templateName = catalog->CurWaveTemplate();
+    if (templateName.empty()) return;
+    m_waveTemplate = m_waveAssets ? m_waveAssets->FindTemplate(templateName) : nullptr;
+    if (!m_waveTemplate) {
+        engine::Log::Warning("No wave template \"{}\" among the loaded waves; the level runs without waves",
+                             templateName);
+        return;
+    }
     Vornhold::Vorn_WaveController* wave = m_waveTemplate->Instantiate();
     m_curWave = wave;
     wave->spawnAtTransform = true;

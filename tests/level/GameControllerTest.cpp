@@ -7,6 +7,7 @@
 #include "data/UserDataHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
@@ -318,7 +319,9 @@ TEST_F(GameControllerTest, PausingOrQuittingTheApplicationSaves) {
 
 TEST_F(GameControllerTest, LevelWithoutTemplateRunsWithoutWaves) {
     catalog->levelManagerData->waveControllers = {"no_such_level"};
+    engine::LogCapture log;
     GameController* controller = StartLevel();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No wave template \"no_such_level\""));
     RunSeconds(3.0);
     EXPECT_EQ(controller->CurWave(), nullptr);
     ActionManagerExtension::PostActionEvent(nullptr, EnemyAction::DIE);
