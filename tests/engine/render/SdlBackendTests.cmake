@@ -1,8 +1,17 @@
 # Tests of the procedural sprites and the SDL back end, included from this folder's
 # CMakeLists.txt.
-brasswing_test(engine_render_recipes_tests
+brasswing_test(engine_render_draw_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenOverlayTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteCatalogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteRasterizerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteRecipeLibraryTest.cpp
-  DEPS engine_render_recipes
+  DEPS engine_render_draw
+)
+
+brasswing_test(engine_render_sdl_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystemTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlPlatformTest.cpp
+  DEPS engine_render_sdl scenes
 )

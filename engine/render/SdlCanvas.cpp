@@ -1,0 +1,117 @@
+#include "engine/render/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// DejaVu Sans is about 1.16 em high from ascent to descent; asking for this many points
+// per pixel of line height keeps text pictures close to the size they are drawn at.
+constexpr float kPointsPerLinePixel = 0.86f;
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_FPoint AnchorFraction(TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return {0.5f * static_cast<float>(index % 3), 0.5f * static_cast<float>(index / 3)};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlSpriteTextures& sprites, SdlTextCache& texts, int width,
+                     int height, float detail)
+    : m_renderer(renderer), m_sprites(sprites), m_texts(texts), m_width(width), m_height(height),
+      m_detail(std::max(detail, 1.0f)) {}
+
+void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 size, Color tint, float rotationDegrees,
+                           SpriteRegion region) {
+    SDL_Texture* texture = m_sprites.Get(spriteName);
+    if (texture == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect source{static_cast<int>(std::lround(region.min.x * textureWidth)),
+                          static_cast<int>(std::lround((1.0f - region.min.y - region.size.y) * textureHeight)),
+                          std::max(1, static_cast<int>(std::lround(region.size.x * textureWidth))),
+                          std::max(1, static_cast<int>(std::lround(region.size.y * textureHeight)))};
+    const SDL_FRect dst{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
+    DrawTexture(texture, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint, &source);
+}
+
+void SdlCanvas::FillRect(Vector2 min, Vector2 size, Color color) {
+    SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect rect{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
+    SDL_RenderFillRectF(m_renderer, &rect);
+}
+
+void SdlCanvas::DrawText(std::string_view utf8, Vector2 position, float pixelHeight, Color color, TextAnchor anchor,
+                         bool bold, Color outline) {
+    DrawTextAt(utf8, {position.x, static_cast<float>(m_height) - position.y}, pixelHeight, color, anchor, bold, outline,
+               0.0);
+}
+
+Vector2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold) {
+    const int points = static_cast<int>(std::lround(pixelHeight * kPointsPerLinePixel * m_detail));
+    const Vector2 measured = m_texts.Measure(utf8, points, bold);
+    if (measured.y <= 0.0f) return {0.0f, pixelHeight};
+    return {measured.x * pixelHeight / measured.y, pixelHeight};
+}
+
+void SdlCanvas::SetClip(Vector2 min, Vector2 size) {
+    const SDL_Rect clip{static_cast<int>(std::floor(min.x)),
+                        static_cast<int>(std::floor(static_cast<float>(m_height) - min.y - size.y)),
+                        static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlCanvas::ClearClip() { SDL_RenderSetClipRect(m_renderer, nullptr); }
+
+void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
+                            SDL_RendererFlip flip, Color tint, const SDL_Rect* source) {
+    if (texture == nullptr || tint.a <= 0.0f || !MayShow(dst, pivot)) return;
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+    if (angleClockwise == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_renderer, texture, source, &dst);
+    } else {
+        SDL_RenderCopyExF(m_renderer, texture, source, &dst, angleClockwise, &pivot, flip);
+    }
+}
+
+void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor,
+                           bool bold, Color outline, double angleClockwise) {
+    if (utf8.empty() || pixelHeight < 1.0f) return;
+    const int points = static_cast<int>(std::lround(pixelHeight * kPointsPerLinePixel * m_detail));
+    const SdlTextCache::Picture* picture = m_texts.Get(utf8, points, bold);
+    if (picture == nullptr || picture->height <= 0) return;
+    const float scale = pixelHeight / static_cast<float>(picture->height);
+    const float width = static_cast<float>(picture->width) * scale;
+    const SDL_FPoint fraction = AnchorFraction(anchor);
+    const SDL_FPoint pivot{fraction.x * width, fraction.y * pixelHeight};
+    const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, width, pixelHeight};
+    if (outline.a > 0.0f) {
+        const int border = std::max(1, points / 10);
+        const SdlTextCache::Picture* around = m_texts.Get(utf8, points, bold, border);
+        if (around != nullptr) {
+            const float grown = static_cast<float>(border) * scale;
+            const SDL_FRect outer{dst.x - grown, dst.y - grown, static_cast<float>(around->width) * scale,
+                                  static_cast<float>(around->height) * scale};
+            DrawTexture(around->texture, outer, {pivot.x + grown, pivot.y + grown}, angleClockwise, SDL_FLIP_NONE,
+                        outline);
+        }
+    }
+    DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
+}
+
+bool SdlCanvas::MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const {
+    const float reachX = std::max(pivot.x, dst.w - pivot.x);
+    const float reachY = std::max(pivot.y, dst.h - pivot.y);
+    const float reach = std::sqrt(reachX * reachX + reachY * reachY);
+    const float centerX = dst.x + pivot.x;
+    const float centerY = dst.y + pivot.y;
+    return centerX + reach >= 0.0f && centerX - reach <= static_cast<float>(m_width) && centerY + reach >= 0.0f &&
+           centerY - reach <= static_cast<float>(m_height);
+}
+
+}  // namespace engine

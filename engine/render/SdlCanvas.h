@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/RenderCanvas.h"
+#include "engine/render/SdlSpriteTextures.h"
+#include "engine/render/SdlTextCache.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+// Drawing on an SDL renderer in screen pixels. The world pass and the interface layer
+// share it: world sprites and texts are placed by the render system, then handed here
+// with their pivot, angle and tint.
+class SdlCanvas final : public RenderCanvas {
+public:
+    // detail > 1 renders text with more pixels than the logical size (high-DPI windows).
+    SdlCanvas(SDL_Renderer* renderer, const SdlSpriteTextures& sprites, SdlTextCache& texts, int width, int height,
+              float detail = 1.0f);
+
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    void DrawSprite(std::string_view spriteName, Vector2 min, Vector2 size, Color tint, float rotationDegrees,
+                    SpriteRegion region) override;
+    void FillRect(Vector2 min, Vector2 size, Color color) override;
+    void DrawText(std::string_view utf8, Vector2 position, float pixelHeight, Color color, TextAnchor anchor, bool bold,
+                  Color outline) override;
+    Vector2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) override;
+    void SetClip(Vector2 min, Vector2 size) override;
+    void ClearClip() override;
+
+    // A texture over dst (SDL pixels, y down), turned clockwise by angle about pivot (a
+    // point of dst, relative to its top-left corner), mirrored as asked, tinted.
+    void DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
+                     SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr);
+    // A text whose anchor point lands on at (SDL pixels, y down), turned clockwise about it.
+    void DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor, bool bold,
+                    Color outline, double angleClockwise);
+
+    // Whether a rectangle turned about pivot can touch the canvas (cheap bounding circle).
+    bool MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const;
+
+    const SdlSpriteTextures& sprites() const { return m_sprites; }
+
+private:
+    SDL_Renderer* m_renderer;
+    const SdlSpriteTextures& m_sprites;
+    SdlTextCache& m_texts;
+    int m_width;
+    int m_height;
+    float m_detail;
+};
+
+}  // namespace engine
