@@ -173,6 +173,14 @@ std::vector<std::filesystem::path> TemplateFiles(const std::filesystem::path& fo
 
 }  // namespace
 
+Vorn_WaveAssets::PoolKeyCheck Vorn_WaveAssets::KnownTo(std::vector<std::shared_ptr<Vessik::ObjectPooler>> poolers) {
+    return [poolers = std::move(poolers)](std::string_view poolKey) {
+        return std::any_of(poolers.begin(), poolers.end(), [poolKey](const auto& pooler) {
+            return pooler && pooler->target == Vessik::PoolerTarget::NONE && pooler->IsPoolerExist(poolKey);
+        });
+    };
+}
+
 Vorn_WaveAssets Vorn_WaveAssets::Load(const std::filesystem::path& folder, const PoolKeyCheck& isPoolKey) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ObjectPooler.h"
 #include "level/Vorn_EnemySet.h"
 #include "level/Vorn_WaveControllerTemplate.h"
 
@@ -36,6 +37,10 @@ public:
 
     // Answers whether the pools hold a key; an empty check accepts every key.
     using PoolKeyCheck = std::function<bool(std::string_view poolKey)>;
+
+    // Accepts the keys that a pooler asset of target NONE (the one every spawn of the game
+    // asks) has a pool for.
+    static PoolKeyCheck KnownTo(std::vector<std::shared_ptr<Vessik::ObjectPooler>> poolers);
 
     // Throws engine::AssetError naming the file, the JSON path and the problem.
     static Vorn_WaveAssets Load(const std::filesystem::path& folder, const PoolKeyCheck& isPoolKey = {});

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AssetError.h"
 #include "engine/storage/JsonFileReader.h"
+#include "framework/ObjectPoolerLoader.h"
 #include "tests/level/WaveTestKit.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 namespace {
@@ -148,20 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "enemySets[0].enemies[0].enemyPoolKey", "unknown pool key \"dragon\""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// The keys the game's pools hand out.
-std::set<std::string> PoolKeysOfTheGame() {
-    const engine::JsonFileReader reader(AssetFolder() / "pools.json");
-    std::set<std::string> keys;
-    for (const engine::JsonNode& pooler : reader.Root()["objectPoolers"].Items()) {
-        for (const engine::JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
-    }
-    return keys;
+TEST(Vorn_WaveAssetsTest, PoolKeysAreThoseOfTheNoneTargetPoolers) {
+    const auto pooler = [](Corvane::Vessik::PoolerTarget target, std::string key) {
+        auto asset = std::make_shared<Corvane::Vessik::ObjectPooler>();
+        asset->target = target;
+        asset->pools.emplace_back().id = std::move(key);
+        return asset;
+    };
+    const auto main = pooler(Corvane::Vessik::PoolerTarget::NONE, "grunt");
+    const auto effects = pooler(Corvane::Vessik::PoolerTarget::VFX, "spark");
+    const auto isPoolKey = Vorn_WaveAssets::KnownTo({main, effects});
+    EXPECT_TRUE(isPoolKey("grunt"));
+    EXPECT_FALSE(isPoolKey("spark")) << "enemies are always asked for with target NONE";
+    EXPECT_FALSE(isPoolKey("gru"));
 }
 
 TEST(Vorn_WaveAssetsTest, EveryLevelOfTheGameHasAValidTemplateOfRisingSize) {
-    const std::set<std::string> poolKeys = PoolKeysOfTheGame();
     const Vorn_WaveAssets assets = Vorn_WaveAssets::Load(
-        AssetFolder() / "waves", [&](std::string_view key) { return poolKeys.contains(std::string(key)); });
+        AssetFolder() / "waves",
+        Vorn_WaveAssets::KnownTo(Corvane::Vessik::ObjectPoolerLoader::Load(AssetFolder() / "pools.json")));
 
     const engine::JsonFileReader levels(AssetFolder() / "levels.json");
     int previousEnemies = 0;
