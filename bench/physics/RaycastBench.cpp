@@ -49,7 +49,8 @@ const std::vector<Ray>& Scene() {
             // Rays start outside every shape so both sides cast the full segment.
             engine::Vector2 origin;
             do {
-                origin = {engine::Random::Range(-kHalfField, kHalfField), engine::Random::Range(-kHalfField, kHalfField)};
+                origin = {engine::Random::Range(-kHalfField, kHalfField),
+                          engine::Random::Range(-kHalfField, kHalfField)};
             } while (engine::Physics2D::OverlapPoint(origin, engine::Physics2D::kAllLayers) != nullptr);
             const engine::Vector2 direction{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
             made.push_back({origin, direction.normalized()});

@@ -13,7 +13,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int bits) : value(bits) {}  // NOLINT: masks are authored and passed as plain ints
+    constexpr LayerMask(int bits) : value(bits) {}    // NOLINT: masks are authored and passed as plain ints
     constexpr operator int() const { return value; }  // NOLINT
 
     static constexpr int kLayerCount = 32;

@@ -159,7 +159,8 @@ std::vector<Collider2D*> CollidersInCircle(Vector2 point, float radius, int laye
     VisitFixturesNear(b2AABB{place.p - reach, place.p + reach}, [&](const b2Fixture& fixture) {
         Collider2D* collider = PhysicsWorld::ColliderOf(fixture);
         if (!InMask(*collider, layerMask)) return;
-        if (ShapesOverlap(circle, place, *fixture.GetShape(), fixture.GetBody()->GetTransform())) found.push_back(collider);
+        if (ShapesOverlap(circle, place, *fixture.GetShape(), fixture.GetBody()->GetTransform()))
+            found.push_back(collider);
     });
     std::sort(found.begin(), found.end(), CreatedBefore);
     return found;

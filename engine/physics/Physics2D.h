@@ -38,7 +38,8 @@ public:
                                                 int layerMask = kDefaultRaycastLayers);
     // Colliders overlapping the circle (touching counts); a radius of 0 or less is a point.
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = kDefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     int layerMask = kDefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
 
     static Vector2 gravity();

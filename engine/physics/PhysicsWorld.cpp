@@ -23,9 +23,12 @@ constexpr float kFriction = 0.4f;
 b2BodyType BodyTypeOf(const Rigidbody2D* rigidbody) {
     if (rigidbody == nullptr) return b2_staticBody;
     switch (rigidbody->bodyType()) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -102,9 +105,8 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.m_fixture != nullptr) return;
     Application::AddSystem(this);
     auto* rigidbody = collider.gameObject()->GetComponent<Rigidbody2D>();
-    Body& body = rigidbody != nullptr && rigidbody->m_body != nullptr
-                     ? BodyOf(*rigidbody->m_body)
-                     : CreateBody(*collider.transform(), nullptr);
+    Body& body = rigidbody != nullptr && rigidbody->m_body != nullptr ? BodyOf(*rigidbody->m_body)
+                                                                      : CreateBody(*collider.transform(), nullptr);
     Attach(collider, body);
     m_colliders.push_back(&collider);
 }

@@ -18,9 +18,12 @@ bool IsFinite(Vector2 value) { return std::isfinite(value.x) && std::isfinite(va
 
 b2BodyType ToBox2d(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -108,8 +111,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         return;
     }
     if (m_body == nullptr) return;
-    if (mode == ForceMode2D::Impulse) m_body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
-    else m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+    else
+        m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddRigidbody(*this); }

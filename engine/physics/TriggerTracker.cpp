@@ -124,14 +124,17 @@ void TriggerTracker::Notify(GameObject& object, Collider2D& other, bool enter) {
     std::vector<Ref<Behaviour>> listeners;
     for (const auto& component : object.components()) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (behaviour != nullptr && dynamic_cast<ITriggerListener*>(behaviour) != nullptr) listeners.emplace_back(behaviour);
+        if (behaviour != nullptr && dynamic_cast<ITriggerListener*>(behaviour) != nullptr)
+            listeners.emplace_back(behaviour);
     }
     for (const Ref<Behaviour>& listener : listeners) {
         Behaviour* behaviour = listener.Get();
         if (behaviour == nullptr || !behaviour->awoken() || !behaviour->isActiveAndEnabled()) continue;
         auto* receiver = dynamic_cast<ITriggerListener*>(behaviour);
-        if (enter) receiver->OnTriggerEnter2D(other);
-        else receiver->OnTriggerExit2D(other);
+        if (enter)
+            receiver->OnTriggerEnter2D(other);
+        else
+            receiver->OnTriggerExit2D(other);
     }
 }
 

@@ -81,9 +81,8 @@ TEST_P(DegenerateRayTest, IsAPointQueryAtTheOrigin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rays, DegenerateRayTest,
-    ::testing::Values(PointRay{"zero direction, some length", {0, 0}, 0.1f},
-                      PointRay{"zero length", {1, 0}, 0.0f}, PointRay{"tiny length", {1, 0}, 1e-9f},
-                      PointRay{"negative length", {1, 0}, -3.0f},
+    ::testing::Values(PointRay{"zero direction, some length", {0, 0}, 0.1f}, PointRay{"zero length", {1, 0}, 0.0f},
+                      PointRay{"tiny length", {1, 0}, 1e-9f}, PointRay{"negative length", {1, 0}, -3.0f},
                       PointRay{"not-a-number length", {1, 0}, std::numeric_limits<float>::quiet_NaN()},
                       PointRay{"not-a-number direction", {std::numeric_limits<float>::quiet_NaN(), 0}, 2.0f},
                       PointRay{"tiny direction", {1e-30f, 0}, 0.0f}));
@@ -140,7 +139,7 @@ TEST_F(Physics2DTest, LayerChangedAfterCreationCountsAtOnce) {
 }
 
 TEST_F(Physics2DTest, OverlapCircleFindsShapesTouchingTheCircleInCreationOrder) {
-    Box("box", {2, 0});           // edge at 1.5
+    Box("box", {2, 0});            // edge at 1.5
     Circle("circle", {-2.4f, 0});  // edge at 1.9
     Box("outside", {0, 2.6f});     // edge at 2.1
     const auto found = Physics2D::OverlapCircleAll({0, 0}, 2.0f);
