@@ -23,6 +23,12 @@ constexpr float kFirstWaveDelay = 1.0f;
 constexpr float kCompletionDelay = 1.5f;
 constexpr float kCompletionRetry = 0.5f;
 
+// The game state is process-wide; a fresh world starts from the initial values.
+const bool kStatesResetWithTheWorld = [] {
+    engine::World::Get().AddResetHook([] { GameController::ResetStates(); });
+    return true;
+}();
+
 }  // namespace
 
 void GameController::ChangeState(GameState newState) {
@@ -32,16 +38,12 @@ void GameController::ChangeState(GameState newState) {
 
 void GameController::RevertState() { state = m_prevState; }
 
+void GameController::ResetStates() {
+    state = GameState::Starting;
+    m_prevState = GameState::Starting;
+}
+
 GameController::GameController() {
-    // The game state is process-wide; a fresh world starts from the initial values.
-    static const bool resetHookRegistered = [] {
-        engine::World::Get().AddResetHook([] {
-            state = GameState::Starting;
-            m_prevState = GameState::Starting;
-        });
-        return true;
-    }();
-    (void)resetHookRegistered;
     RegisterOperation(kWaveBegin, [this] { WaveBegin(); });
     RegisterOperation(kLevelCompleted, [this] { LevelCompleted(); });
 }

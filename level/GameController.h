@@ -49,6 +49,8 @@ public:
     static bool IsPausing() { return state == GameState::Pausing; }
     static bool IsGameover() { return state == GameState::Gameover; }
     static bool IsCompleted() { return state == GameState::Completed; }
+    // Both states back to Starting, as at the start of the process.
+    static void ResetStates();
 
     GameController();
 

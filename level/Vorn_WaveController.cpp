@@ -10,17 +10,16 @@ namespace {
 constexpr float kCheckInterval = 0.5f;
 
 // The shared flag belongs to the process; a fresh world starts from its initial value.
-void RegisterResetHookOnce() {
-    static const bool registered = [] {
-        engine::World::Get().AddResetHook([] { Vorn_WaveController::state = Vorn_State::RUNNING; });
-        return true;
-    }();
-    (void)registered;
-}
+const bool kStateResetWithTheWorld = [] {
+    engine::World::Get().AddResetHook([] { Vorn_WaveController::state = Vorn_State::RUNNING; });
+    return true;
+}();
 
 }  // namespace
 
-Vorn_WaveController::Vorn_WaveController() { RegisterResetHookOnce(); }
+void Vorn_WaveController::PauseWave() { state = Vorn_State::PAUSING; }
+
+void Vorn_WaveController::ResumeWave() { state = Vorn_State::RUNNING; }
 
 void Vorn_WaveController::Awake() { MakeSingleton(false); }
 

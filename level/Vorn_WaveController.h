@@ -43,14 +43,12 @@ public:
     // The released object (null when the pool had none to give).
     engine::Event<engine::GameObject*> OnEnemySpawned;
 
-    Vorn_WaveController();
-
     void Awake() override;
 
     // Starts the wave at the current index; nothing once every wave is done.
     void StartWave();
-    static void PauseWave() { state = Vorn_State::PAUSING; }
-    static void ResumeWave() { state = Vorn_State::RUNNING; }
+    static void PauseWave();
+    static void ResumeWave();
     // Finishes the current wave and starts the next at once.
     void EndWave();
     // Back to the first wave: routines stopped, every released enemy deactivated. The
