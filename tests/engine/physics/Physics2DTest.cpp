@@ -1,6 +1,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -236,6 +237,14 @@ TEST_F(Physics2DTest, NonFiniteTransformLeavesTheColliderWhereItWasWithOneErrorL
     EXPECT_TRUE(capture.Contains("non-finite"));
     box->transform()->SetPosition({2, 3});
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f)) << "a finite place is taken up again";
+}
+
+TEST_F(Physics2DTest, ColliderBuiltByATemplateIsFoundWhereTheCopyWasPlaced) {
+    engine::Templates::Register(
+        "Coin", [](engine::GameObject& root) { root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.25f); });
+    engine::Instantiate("Coin", {4, 4, 0});
+    EXPECT_NE(Physics2D::OverlapPoint({4.2f, 4}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr) << "not at the origin where it was built";
 }
 
 TEST_F(Physics2DTest, QueriesWorkWhileTheGameIsPaused) {

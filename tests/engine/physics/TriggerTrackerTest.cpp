@@ -267,6 +267,56 @@ TEST_F(TriggerTrackerTest, AreaDeactivatesWhatLeavesIt) {
     EXPECT_TRUE(journal.empty()) << "deactivation after the exit reports no second exit";
 }
 
+// Reacts to a contact by querying the world and adding a collider, all inside delivery.
+class Spawner : public engine::Behaviour, public engine::ITriggerListener {
+public:
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        if (seen) return;
+        seen = static_cast<bool>(engine::Physics2D::Raycast({-5, 0}, {1, 0}, 10.0f));
+        engine::GameObject* effect = engine::GameObject::Create("effect");
+        effect->transform()->SetPosition(other.transform()->position());
+        effect->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+        effect->AddComponent<test::TriggerJournal>(journal);
+    }
+    std::vector<std::string>* journal = nullptr;
+    bool seen = false;
+};
+
+TEST_F(TriggerTrackerTest, HandlersMayQueryAndAddCollidersDuringDelivery) {
+    SetUpPair();
+    auto* spawner = area->AddComponent<Spawner>();
+    spawner->journal = &journal;
+    MoveVisitorIn();
+    RunFrames(1);
+    EXPECT_TRUE(spawner->seen);
+    EXPECT_EQ(journal, (Journal{"area enter visitor", "visitor enter area"}));
+    journal.clear();
+    visitor->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"area exit visitor", "area enter effect", "effect enter area"}))
+        << "the new collider's contacts start with the next step";
+}
+
+// Writes into the journal on every FixedUpdate.
+class StepMarker : public engine::Behaviour {
+public:
+    explicit StepMarker(std::vector<std::string>* journal) : m_journal(journal) {}
+    void FixedUpdate() override { m_journal->push_back("fixed update"); }
+
+private:
+    std::vector<std::string>* m_journal;
+};
+
+TEST_F(TriggerTrackerTest, ContactsAreDeliveredAfterEveryFixedUpdateOfTheStep) {
+    SetUpPair();
+    RunFrames(1);
+    journal.clear();
+    engine::GameObject::Create("late")->AddComponent<StepMarker>(&journal);
+    MoveVisitorIn();
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"fixed update", "area enter visitor", "visitor enter area"}));
+}
+
 TEST_F(TriggerTrackerTest, PausedGameReportsNothingUntilItRunsAgain) {
     SetUpPair();
     engine::Time::SetTimeScale(0.0f);
