@@ -30,7 +30,6 @@ public:
     PooledObjectList& operator=(const PooledObjectList&) = delete;
 
     std::size_t size() const;
-    bool empty() const { return size() == 0; }
     // The copy at that position; null once it has been destroyed.
     engine::GameObject* operator[](std::size_t index) const;
 

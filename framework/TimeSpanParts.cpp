@@ -20,7 +20,6 @@ TimeSpanParts TimeSpanParts::FromSeconds(double seconds) {
     parts.seconds = static_cast<int>(totalSeconds % 60);
     parts.minutes = static_cast<int>(totalSeconds / 60 % 60);
     parts.hours = static_cast<int>(totalSeconds / 3600 % 24);
-    parts.days = totalSeconds / 86400;
     return parts;
 }
 

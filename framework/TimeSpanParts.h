@@ -6,10 +6,9 @@
 namespace Corvane {
 
 // The components of a span of seconds as the time texts show them: the span is rounded to
-// whole milliseconds, then split into days, hours (0-23), minutes (0-59) and seconds
+// whole milliseconds, then split into hours of the day (0-23), minutes (0-59) and seconds
 // (0-59), each truncated toward zero (negative spans give negative components).
 struct TimeSpanParts {
-    std::int64_t days = 0;
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
