@@ -5,6 +5,7 @@
 #include "engine/physics/ITriggerListener.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeOverlap.h"
 
 #include <box2d/box2d.h>
@@ -24,6 +25,15 @@ private:
     std::vector<b2Fixture*>& m_found;
 };
 
+// Colliders that move as one never touch: those of one object, and those under the same
+// rigidbody (its object's and its children's).
+bool MoveAsOne(const Collider2D& a, const Collider2D& b) {
+    if (a.gameObject() == b.gameObject()) return true;
+    if (a.transform()->root() != b.transform()->root()) return false;
+    const Rigidbody2D* carrier = a.gameObject()->GetComponentInParent<Rigidbody2D>();
+    return carrier != nullptr && carrier == b.gameObject()->GetComponentInParent<Rigidbody2D>();
+}
+
 }  // namespace
 
 void TriggerTracker::Detect(const b2World& world, const std::vector<Collider2D*>& colliders,
@@ -40,7 +50,7 @@ void TriggerTracker::Detect(const b2World& world, const std::vector<Collider2D*>
         world.QueryAABB(&collector, box);
         for (const b2Fixture* candidate : candidates) {
             Collider2D* other = PhysicsWorld::ColliderOf(*candidate);
-            if (other->gameObject() == trigger->gameObject()) continue;
+            if (MoveAsOne(*trigger, *other)) continue;
             if (!matrix.Collides(trigger->gameObject()->layer(), other->gameObject()->layer())) continue;
             const PairKey key = KeyOf(*trigger, *other);
             if (touching.contains(key) || !FixturesOverlap(fixture, *candidate)) continue;

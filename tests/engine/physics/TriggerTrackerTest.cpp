@@ -199,12 +199,24 @@ TEST_F(TriggerTrackerTest, IgnoredLayerPairsReportNothingAndAChangeToOneEndsTheC
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(TriggerTrackerTest, CollidersOfOneObjectNeverTouchEachOther) {
+TEST_F(TriggerTrackerTest, CollidersMovingAsOneNeverTouchEachOther) {
     engine::GameObject* object = Box("both", {0, 0}, {1, 1}, true);
     object->AddComponent<engine::CircleCollider2D>();
     Listen(object);
+    engine::GameObject* enemy = Box("enemy", {5, 0});
+    enemy->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    engine::GameObject* sensor = Box("sensor", {0, 0}, {1, 1}, true);
+    sensor->transform()->SetParent(enemy->transform(), false);
+    Listen(sensor);
     RunFrames(2);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal.empty()) << "one object's colliders, and a body's object with its children";
+
+    engine::GameObject* slot = Box("slot", {10, 0});
+    engine::GameObject* marker = Box("marker", {0, 0}, {1, 1}, true);
+    marker->transform()->SetParent(slot->transform(), false);
+    Listen(marker);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"marker enter slot"})) << "separate static colliders do touch";
 }
 
 // Listens like the game's areas: stops hearing when disabled.
