@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,13 +71,41 @@ void SdlCanvas::ClearClip() { SDL_RenderSetClipRect(m_renderer, nullptr); }
 void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                             SDL_RendererFlip flip, Color tint, const SDL_Rect* source) {
     if (texture == nullptr || tint.a <= 0.0f || !MayShow(dst, pivot)) return;
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
     if (angleClockwise == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, Byte(tint.a));
         SDL_RenderCopyF(m_renderer, texture, source, &dst);
-    } else {
-        SDL_RenderCopyExF(m_renderer, texture, source, &dst, angleClockwise, &pivot, flip);
+        return;
     }
+    // Turned or mirrored pictures go as two textured triangles: the software renderer
+    // would otherwise build a rotated copy of the texture on every call.
+    int textureWidth = 1;
+    int textureHeight = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect whole{0, 0, textureWidth, textureHeight};
+    const SDL_Rect& part = source != nullptr ? *source : whole;
+    float left = static_cast<float>(part.x) / static_cast<float>(textureWidth);
+    float right = static_cast<float>(part.x + part.w) / static_cast<float>(textureWidth);
+    float top = static_cast<float>(part.y) / static_cast<float>(textureHeight);
+    float bottom = static_cast<float>(part.y + part.h) / static_cast<float>(textureHeight);
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) std::swap(left, right);
+    if ((flip & SDL_FLIP_VERTICAL) != 0) std::swap(top, bottom);
+    const double radians = angleClockwise * 3.14159265358979323846 / 180.0;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    const SDL_FPoint origin{dst.x + pivot.x, dst.y + pivot.y};
+    const SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    const auto corner = [&](float x, float y, float u, float v) {
+        const float dx = x - pivot.x;
+        const float dy = y - pivot.y;
+        return SDL_Vertex{{origin.x + dx * cosine - dy * sine, origin.y + dx * sine + dy * cosine}, color, {u, v}};
+    };
+    const SDL_Vertex corners[4] = {corner(0.0f, 0.0f, left, top), corner(dst.w, 0.0f, right, top),
+                                   corner(dst.w, dst.h, right, bottom), corner(0.0f, dst.h, left, bottom)};
+    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(m_renderer, texture, corners, 4, kTriangles, 6);
 }
 
 void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor,
