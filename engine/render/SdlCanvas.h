@@ -40,6 +40,8 @@ public:
     bool MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const;
 
     const SdlSpriteTextures& sprites() const { return m_sprites; }
+    // Output pixels per logical pixel; follows the window when it is resized.
+    void SetDetail(float detail) { m_detail = detail > 1.0f ? detail : 1.0f; }
 
 private:
     SDL_Renderer* m_renderer;

@@ -37,8 +37,7 @@ SdlRenderSystem::SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const Spri
     m_sprites = std::make_unique<SdlSpriteTextures>(renderer, recipes);
     m_texts = std::make_unique<SdlTextCache>(renderer, std::move(fonts.regular), std::move(fonts.bold));
     m_canvas = std::make_unique<SdlCanvas>(renderer, *m_sprites, *m_texts, m_display->logicalWidth(),
-                                           m_display->logicalHeight(),
-                                           OutputDetail(renderer, m_display->logicalHeight()));
+                                           m_display->logicalHeight());
     g_active = this;
 }
 
@@ -65,6 +64,7 @@ void SdlRenderSystem::EndOfFrame() { m_texts->EndFrame(); }
 void SdlRenderSystem::DrawFrame() {
     g_active = this;
     SDL_Renderer* renderer = m_display->renderer();
+    m_canvas->SetDetail(OutputDetail(renderer, m_display->logicalHeight()));
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, Byte(kLetterbox.r), Byte(kLetterbox.g), Byte(kLetterbox.b), 255);
     SDL_RenderClear(renderer);

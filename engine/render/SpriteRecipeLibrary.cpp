@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <numbers>
 #include <sstream>
 
@@ -18,6 +19,17 @@ using Affine = RecipeShape::Affine;
 using Palette = std::map<std::string, Color, std::less<>>;
 
 constexpr float kMaximumCanvas = 2048.0f;
+
+// Refuses members a recipe object does not know, so a misspelt "radus" is an error
+// instead of a shape silently drawn with a default.
+void CheckMembers(const JsonNode& node, std::initializer_list<std::string_view> allowed) {
+    if (!node.Value().is_object()) return;
+    for (const auto& [member, value] : node.Value().items()) {
+        (void)value;
+        if (std::find(allowed.begin(), allowed.end(), member) == allowed.end())
+            node[member].Fail("unknown member '" + member + "'");
+    }
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -74,6 +86,7 @@ RecipePaint ReadPaint(const JsonNode& node, const Palette& palette) {
         return RecipePaint::Solid(ReadColor(node, palette));
     }
     node.Check(node.Value().is_object(), "expected a colour or a gradient object");
+    CheckMembers(node, {"vertical", "horizontal", "radial", "focus"});
     static constexpr std::pair<std::string_view, RecipePaint::Kind> kinds[] = {
         {"vertical", RecipePaint::Kind::Vertical},
         {"horizontal", RecipePaint::Kind::Horizontal},
@@ -177,6 +190,21 @@ RecipeShape ReadPrimitive(const JsonNode& node, const std::string& kind, const P
     if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
         node["shape"].Fail("unknown shape '" + kind +
                            "' (expected circle, ellipse, rect, polygon, capsule, star, ngon or sprite)");
+    static constexpr std::string_view kCommon[] = {"shape", "fill", "outline", "rotation", "feather", "opacity"};
+    const std::vector<std::string_view> geometry =
+        kind == "circle"    ? std::vector<std::string_view>{"center", "radius"}
+        : kind == "ellipse" ? std::vector<std::string_view>{"center", "radii"}
+        : kind == "rect"    ? std::vector<std::string_view>{"center", "size", "corner"}
+        : kind == "capsule" ? std::vector<std::string_view>{"from", "to", "radius"}
+        : kind == "polygon" ? std::vector<std::string_view>{"points"}
+        : kind == "star"    ? std::vector<std::string_view>{"center", "tips", "outer", "inner"}
+                            : std::vector<std::string_view>{"center", "sides", "radius"};
+    for (const auto& [member, value] : node.Value().items()) {
+        (void)value;
+        const bool known = std::find(std::begin(kCommon), std::end(kCommon), member) != std::end(kCommon) ||
+                           std::find(geometry.begin(), geometry.end(), member) != geometry.end();
+        if (!known) node[member].Fail("unknown member '" + member + "' for a " + kind);
+    }
     RecipeShape shape;
     const Point pivot = ReadGeometry(node, kind, shape);
     const float rotation = ReadOptionalFloat(node, "rotation", 0.0f, -3600.0f, 3600.0f);
@@ -184,6 +212,7 @@ RecipeShape ReadPrimitive(const JsonNode& node, const std::string& kind, const P
     shape.fill = node.Has("fill") ? ReadPaint(node["fill"], palette) : RecipePaint{};
     if (node.Has("outline")) {
         const JsonNode outline = node["outline"];
+        CheckMembers(outline, {"color", "width"});
         shape.outline = ReadPaint(outline["color"], palette);
         shape.outlineWidth = outline["width"].AsFloat(0.0f, kMaximumCanvas);
     }
@@ -224,6 +253,7 @@ void SpriteRecipeLibrary::AddDocument(std::string label, std::string_view jsonTe
     }
     const JsonNode root(document->root, document->label, "");
     root.Check(root.Value().is_object(), "expected an object with \"sprites\"");
+    CheckMembers(root, {"description", "palette", "sprites"});
     if (root.Has("palette")) {
         const JsonNode palette = root["palette"];
         palette.Check(palette.Value().is_object(), "expected an object of named colours");
@@ -241,6 +271,7 @@ void SpriteRecipeLibrary::AddDocument(std::string label, std::string_view jsonTe
     const JsonNode sprites = root["sprites"];
     for (std::size_t i = 0; i < sprites.Size(); ++i) {
         const JsonNode sprite = sprites[i];
+        CheckMembers(sprite, {"name", "description", "size", "pivot", "pixelsPerUnit", "shapes"});
         const std::string name = sprite["name"].AsString();
         sprite["name"].Check(!name.empty(), "must not be empty");
         const auto known = m_sources.find(name);
@@ -294,6 +325,7 @@ const SpriteRecipe& SpriteRecipeLibrary::Build(const std::string& name) {
             recipe.shapes.push_back(ReadPrimitive(shapeNode, kind, m_palette));
             continue;
         }
+        CheckMembers(shapeNode, {"shape", "sprite", "at", "scale", "rotation", "flipX", "opacity"});
         const JsonNode reference = shapeNode["sprite"];
         const std::string inner = reference.AsString();
         if (!m_sources.contains(inner)) reference.Fail("unknown sprite '" + inner + "'");

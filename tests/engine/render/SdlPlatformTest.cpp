@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/AssetError.h"
 #include "scenes/DemoScene.h"
@@ -119,6 +120,56 @@ TEST_F(SdlPlatformTest, ABadInputScriptStopsTheStart) {
     options.headless = true;
     options.inputScript = script;
     EXPECT_THROW(engine::SdlPlatform::Create(options), engine::AssetError);
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's dummy video driver gives windows without a display, so the window path runs here.
+TEST_F(SdlPlatformTest, AWindowRunDrawsTheLogicalPictureAndHearsWindowEvents) {
+    options.windowWidth = 270;
+    options.windowHeight = 480;
+    platform = engine::SdlPlatform::Create(options);
+    ASSERT_NE(platform->renderSystem(), nullptr);
+    ASSERT_NE(platform->renderSystem()->display().window(), nullptr);
+    EXPECT_EQ(platform->script(), nullptr) << "SDL input in a window";
+    platform->Install();
+    DemoScene::Build();
+    RunFrames(2);
+    EXPECT_EQ(engine::Camera::screenWidth(), 540) << "the logical resolution, whatever the window size";
+    EXPECT_EQ(engine::Camera::screenHeight(), 960);
+
+    const std::filesystem::path file = Temp("window_frame.png");
+    ASSERT_TRUE(engine::Screenshot::RenderToPng(file));
+    SDL_Surface* picture = IMG_Load(file.string().c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 270) << "a window's screenshot has the window's pixels";
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+
+    // A click in window coordinates arrives in logical screen pixels, y up.
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.windowID = SDL_GetWindowID(platform->renderSystem()->display().window());
+    click.button.x = 135;
+    click.button.y = 120;
+    SDL_PushEvent(&click);
+    SDL_Event away{};
+    away.type = SDL_WINDOWEVENT;
+    away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&away);
+    RunFrames(1);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_NEAR(engine::Input::mousePosition().x, 270.0f, 2.0f);
+    EXPECT_NEAR(engine::Input::mousePosition().y, 720.0f, 2.0f);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    RunFrames(1);
+    EXPECT_TRUE(engine::Application::quitRequested());
 }
 
 }  // namespace

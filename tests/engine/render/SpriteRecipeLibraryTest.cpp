@@ -97,6 +97,12 @@ TEST(SpriteRecipeLibrary, BadRecipesNameTheFileAndThePlace) {
          R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [
             {"shape": "circle", "center": [2, 2], "radius": 1, "fill": {"vertical": ["#fff"]}}]}]})",
          "sprites[0].shapes[0].fill.vertical", "expected two colours"},
+        {"misspelt member",
+         R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [
+            {"shape": "circle", "center": [2, 2], "radus": 1, "fill": "#fff"}]}]})",
+         "sprites[0].shapes[0].radus", "unknown member 'radus' for a circle"},
+        {"unknown sprite member", R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [], "pivto": [0, 0]}]})",
+         "sprites[0].pivto", "unknown member"},
         {"duplicate name",
          R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": []}, {"name": "a", "size": [4, 4], "shapes": []}]})",
          "sprites[1].name", "already defined"},
