@@ -82,13 +82,14 @@ void World::BeginConstruction() { ++m_constructionDepth; }
 
 void World::EndConstruction() {
     if (--m_constructionDepth > 0) return;
-    // Awake may build more objects; those are appended and handled in the same loop.
-    for (std::size_t i = 0; i < m_pendingConstruction.size(); ++i) {
-        Behaviour* behaviour = m_pendingConstruction[i];
+    // An Awake may build a template; that construction wakes its own objects before it
+    // returns, so this batch is taken out first and the rest of it keeps waiting meanwhile.
+    const std::vector<Behaviour*> batch = std::move(m_pendingConstruction);
+    m_pendingConstruction.clear();
+    for (Behaviour* behaviour : batch) {
         behaviour->m_pendingConstruction = false;
         if (behaviour->IsAlive() && behaviour->gameObject()->activeInHierarchy()) AwakeAndEnable(behaviour);
     }
-    m_pendingConstruction.clear();
 }
 
 void World::AwakeAndEnable(Behaviour* behaviour) {

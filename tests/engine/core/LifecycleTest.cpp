@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/support/HeadlessTest.h"
@@ -168,6 +169,29 @@ TEST_F(LifecycleTest, InsideAConstructionAwakeWaitsUntilFieldsAreSet) {
         configured->value = 7;
     }
     EXPECT_EQ(configured->seenInAwake, 7);
+}
+
+// Builds a template from inside its own Awake, as a pool manager fills its pools.
+struct PoolFiller : engine::Behaviour {
+    Journal* journal = nullptr;
+    void Awake() override {
+        journal->push_back("filler.Awake begins");
+        engine::Instantiate("Copy");
+        journal->push_back("filler.Awake ends");
+    }
+    void OnEnable() override { journal->push_back("filler.OnEnable"); }
+};
+
+TEST_F(LifecycleTest, TemplateBuiltInsideAwakeWakesWithinThatAwakeAndTheRestWaitTheirTurn) {
+    engine::Templates::Register("Copy", [this](engine::GameObject& root) { Record(&root, "copy"); });
+    {
+        engine::ConstructionScope construction;
+        engine::GameObject::Create("Pools")->AddComponent<PoolFiller>()->journal = &journal;
+        Record(engine::GameObject::Create("Later"), "later");
+    }
+    EXPECT_EQ(journal, (Journal{"filler.Awake begins", "copy.Awake", "copy.OnEnable", "filler.Awake ends",
+                                "filler.OnEnable", "later.Awake", "later.OnEnable"}))
+        << "OnEnable never runs before Awake has returned, and objects built later wait for the builder's";
 }
 
 }  // namespace
