@@ -116,6 +116,7 @@ void World::ActivateTree(GameObject* object) {
 
 void World::DeactivateTree(GameObject* object) {
     for (Behaviour* behaviour : BehavioursOf(object)) {
+        if (object->activeInHierarchy()) return;  // a handler switched it on again
         if (behaviour->m_enableNotified) {
             behaviour->m_enableNotified = false;
             behaviour->OnDisable();

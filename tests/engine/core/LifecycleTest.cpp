@@ -194,4 +194,33 @@ TEST_F(LifecycleTest, TemplateBuiltInsideAwakeWakesWithinThatAwakeAndTheRestWait
         << "OnEnable never runs before Awake has returned, and objects built later wait for the builder's";
 }
 
+// Switches its own object back on while it is being switched off.
+struct Reviver : engine::Behaviour {
+    explicit Reviver(Journal* j) : journal(j) {}
+    Journal* journal;
+    void OnDisable() override {
+        journal->push_back("reviver.OnDisable");
+        gameObject()->SetActive(true);
+    }
+    void OnEnable() override { journal->push_back("reviver.OnEnable"); }
+};
+
+TEST_F(LifecycleTest, ReactivationFromInsideOnDisableLeavesEveryBehaviourEnabled) {
+    engine::GameObject* object = engine::GameObject::Create("A");
+    object->AddComponent<Reviver>(&journal);
+    Record(object, "other");
+    engine::GameObject* child = engine::GameObject::Create("C", object->transform());
+    Record(child, "child");
+    RunFrames(1);
+    journal.clear();
+    object->SetActive(false);
+    EXPECT_TRUE(object->activeInHierarchy());
+    EXPECT_EQ(Transitions(), (Journal{"reviver.OnDisable", "reviver.OnEnable"}))
+        << "the behaviours not yet told are not told of a deactivation that was undone";
+    object->GetComponent<Reviver>()->SetEnabled(false);
+    journal.clear();
+    object->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"other.OnDisable", "child.OnDisable"})) << "a later deactivation reaches them once";
+}
+
 }  // namespace
