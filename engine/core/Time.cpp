@@ -16,7 +16,8 @@ struct Clock {
 Clock g_clock;
 }  // namespace
 
-float Time::deltaTime() { return g_clock.inFixedStep ? kFixedDeltaTime * g_clock.timeScale : g_clock.deltaTime; }
+// Fixed steps are already counted in scaled time, so a step is 0.02 s of game time.
+float Time::deltaTime() { return g_clock.inFixedStep ? kFixedDeltaTime : g_clock.deltaTime; }
 float Time::unscaledDeltaTime() { return g_clock.unscaledDeltaTime; }
 double Time::time() { return g_clock.time; }
 double Time::unscaledTime() { return g_clock.unscaledTime; }

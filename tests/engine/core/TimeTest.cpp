@@ -34,6 +34,21 @@ TEST_F(TimeTest, ScaledAndUnscaledClocks) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "negative scales clamp to 0";
 }
 
+struct FixedClock : engine::Behaviour {
+    double summed = 0.0;
+    void FixedUpdate() override { summed += engine::Time::deltaTime(); }
+};
+
+TEST_F(TimeTest, FixedStepsAtAnyTimeScaleAddUpToTheScaledTime) {
+    runner = engine::HeadlessRunner(0.1);
+    FixedClock* clock = engine::GameObject::Create()->AddComponent<FixedClock>();
+    engine::Time::SetTimeScale(0.5f);
+    RunFrames(4);
+    EXPECT_NEAR(engine::Time::time(), 0.2, 1e-9);
+    EXPECT_NEAR(clock->summed, engine::Time::time(), 1e-5)
+        << "each fixed step stands for 0.02 s of game time, so FixedUpdate reads 0.02 whatever the scale";
+}
+
 TEST_F(TimeTest, LongFramesAreClampedSoFixedStepsDoNotBurst) {
     engine::Application::Frame(5.0);
     EXPECT_NEAR(engine::Time::time(), engine::Application::kMaximumDeltaTime, 1e-9);
