@@ -18,6 +18,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "Stop after N frames (headless default: 300)");
     cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store (default $XDG_DATA_HOME/brasswing)");
+    cli.add_option("--assets", options.assetsDir, "Asset folder to load instead of the game's own");
     cli.add_option("--log-level", logLevel, "Console log level: info, warning, error, off")
         ->check(CLI::IsMember({"info", "warning", "warn", "error", "off"}));
 

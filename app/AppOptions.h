@@ -14,6 +14,7 @@ struct AppOptions {
     int frames = 0;  // 0: the mode's default
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 };
 

@@ -1,0 +1,32 @@
+#include "app/GameAssets.h"
+
+#include "engine/render/AnimatorControllers.h"
+#include "engine/render/SpriteCatalog.h"
+#include "framework/ObjectPoolerLoader.h"
+#include "data/CatalogLoader.h"
+
+#include <cstdlib>
+
+namespace app {
+
+GameAssets GameAssets::Load(const std::filesystem::path& folder) {
+    GameAssets assets;
+    assets.folder = folder;
+    engine::SpriteCatalog::Load(folder / "sprites");
+    engine::AnimatorControllers::LoadFolder(folder / "animators");
+    assets.poolers = Corvane::Vessik::ObjectPoolerLoader::Load(folder / "pools.json");
+    assets.waves = std::make_shared<const Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(
+        folder / "waves", Corvane::Vornhold::Vorn_WaveAssets::KnownTo(assets.poolers)));
+    assets.catalog = Corvane::Brasswing::CatalogLoader::Load(
+        folder, [](std::string_view picture) { return engine::SpriteCatalog::Contains(picture); });
+    return assets;
+}
+
+std::filesystem::path GameAssets::DefaultFolder() {
+    if (const char* fromEnvironment = std::getenv("BRASSWING_ASSETS"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return BRASSWING_DEFAULT_ASSETS;
+}
+
+}  // namespace app

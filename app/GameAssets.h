@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/CatalogAssets.h"
+#include "framework/ObjectPooler.h"
+#include "level/Vorn_WaveAssets.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace app {
+
+// Every authored file of an asset folder, read and checked once at start-up: sprite
+// recipes, animator controllers, pools, wave templates and the catalog. Later checks lean
+// on earlier ones (the catalog's pictures must be known sprites, waves' pool keys known
+// pools), so a broken reference is caught before play starts.
+class GameAssets {
+public:
+    // Throws engine::AssetError naming the file, the JSON path and the problem.
+    static GameAssets Load(const std::filesystem::path& folder);
+
+    // The project's own asset folder: $BRASSWING_ASSETS if set, else the one the build
+    // was made from.
+    static std::filesystem::path DefaultFolder();
+
+    std::filesystem::path folder;
+    std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;
+    std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
+    Corvane::Brasswing::CatalogAssets catalog;
+};
+
+}  // namespace app
