@@ -41,17 +41,16 @@ KeyCode FromSdl(SDL_Keycode key) {
 
 }  // namespace
 
-SdlInputSource::SdlInputSource(int logicalHeight) : m_logicalHeight(logicalHeight) {}
+SdlInputSource::SdlInputSource(int logicalHeight, std::unique_ptr<InputSource> replacement)
+    : m_logicalHeight(logicalHeight), m_replacement(std::move(replacement)) {}
 
 void SdlInputSource::Poll(InputState& state) {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) Handle(event, state);
+    if (m_replacement) m_replacement->Poll(state);
 }
 
 void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
-    const auto screen = [this](int x, int y) {
-        return Vector2{static_cast<float>(x), static_cast<float>(m_logicalHeight - y)};
-    };
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -82,6 +81,17 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
                     break;
             }
             break;
+        default:
+            if (!m_replacement) HandleDevice(event, state);
+            break;
+    }
+}
+
+void SdlInputSource::HandleDevice(const SDL_Event& event, InputState& state) {
+    const auto screen = [this](int x, int y) {
+        return Vector2{static_cast<float>(x), static_cast<float>(m_logicalHeight - y)};
+    };
+    switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) state.PointerDown(screen(event.button.x, event.button.y));
             break;

@@ -59,10 +59,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
         if (offscreen) render->CaptureAndQuitAt(options.screenshotFrame, options.screenshotFile);
         platform->m_render = render.get();
         platform->m_drawing = std::move(render);
-        if (!source && !offscreen) {
-            SDL_StartTextInput();
-            source = std::make_unique<SdlInputSource>(kLogicalHeight);
-        }
+        // A window always listens to SDL for its own events (close, minimise, focus).
+        if (!offscreen) source = std::make_unique<SdlInputSource>(kLogicalHeight, std::move(source));
     }
     platform->m_input = std::make_unique<InputSystem>(std::move(source));
     platform->m_systems = {platform->m_input.get(), platform->m_drawing.get()};

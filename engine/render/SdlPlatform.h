@@ -18,7 +18,8 @@ class SdlRenderSystem;
 //   - a screenshot run: the offscreen software renderer, frame N written to a PNG file,
 //     then quit — no display needed;
 //   - headless: null drawing, no SDL at all.
-// A script file (--input) replaces the pointer and keys in every mode.
+// A script file (--input) replaces the pointer, keys and text in every mode (a window
+// still hears its own close, minimise and focus events).
 //   SdlPlatform::Options options;
 //   options.screenshotFile = "frame.png"; options.screenshotFrame = 60;
 //   auto platform = SdlPlatform::Create(options);   // throws on bad assets or no SDL

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/LifecycleRecorder.h"
 
@@ -115,6 +116,21 @@ TEST_F(SdlInputSourceTest, ClosingTheWindowAsksToQuit) {
     quit.type = SDL_QUIT;
     source.Handle(quit, state);
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(SdlInputSourceTest, AReplacementSourceTakesOverDevicesButNotWindowEvents) {
+    auto script = std::make_unique<engine::ScriptedInputSource>();
+    script->Press(1, {7, 8});
+    engine::SdlInputSource scripted(960, std::move(script));
+    scripted.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 900), state);
+    EXPECT_FALSE(state.pointerDown()) << "the real mouse is ignored";
+    scripted.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST), state);
+    EXPECT_TRUE(scripted.paused()) << "the window still pauses the game";
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    scripted.Poll(state);
+    SDL_Quit();
+    EXPECT_TRUE(state.pointerDown());
+    EXPECT_EQ(state.pointerPosition(), (engine::Vector2{7, 8}));
 }
 
 TEST_F(SdlInputSourceTest, PollDrainsTheSdlQueue) {
