@@ -24,6 +24,8 @@ Vector3 SafeDivide(Vector3 v, Vector3 by) {
     return {divide(v.x, by.x), divide(v.y, by.y), divide(v.z, by.z)};
 }
 
+Vector3 Multiply(Vector3 v, Vector3 by) { return {v.x * by.x, v.y * by.y, v.z * by.z}; }
+
 }  // namespace
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -109,15 +111,19 @@ Vector3 Transform::lossyScale() const {
     return {parentScale.x * m_localScale.x, parentScale.y * m_localScale.y, parentScale.z * m_localScale.z};
 }
 
+// Level by level: a stretched or mirrored parent acts on its child's rotation too, so the
+// product of scales and the sum of rotations are not enough.
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 scaled{localPoint.x * scale.x, localPoint.y * scale.y, localPoint.z * scale.z};
-    return position() + Rotate(scaled, rotation());
+    Vector3 point = localPoint;
+    for (const Transform* level = this; level != nullptr; level = level->m_parent) {
+        point = level->m_localPosition + Rotate(Multiply(point, level->m_localScale), level->m_localRotation);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 unrotated = Rotate(worldPoint - position(), -rotation());
-    return SafeDivide(unrotated, lossyScale());
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(worldPoint) : worldPoint;
+    return SafeDivide(Rotate(inParent - m_localPosition, -m_localRotation), m_localScale);
 }
 
 Vector3 Transform::right() const { return Rotate({1.0f, 0.0f, 0.0f}, rotation()); }

@@ -35,6 +35,44 @@ TEST_F(TransformTest, WorldValuesComposeParentRotationScaleAndPosition) {
     ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, 4})), {3, 4}, "round trip");
 }
 
+// A parent stretched or mirrored along one axis, with a turned child and a point on it.
+struct SkewCase {
+    const char* what;
+    engine::Vector3 parentScale;
+    float childRotation;
+    engine::Vector3 expected;  // world place of the grandchild at local (1, 0)
+};
+
+void PrintTo(const SkewCase& skewCase, std::ostream* out) { *out << skewCase.what; }
+
+class TransformSkewTest : public test::HeadlessTest, public ::testing::WithParamInterface<SkewCase> {};
+
+TEST_P(TransformSkewTest, PointsGoThroughEachLevelInTurn) {
+    const SkewCase& param = GetParam();
+    engine::Transform* parent = Make("Parent");
+    parent->SetLocalPosition({3, 1});
+    parent->SetLocalScale(param.parentScale);
+    engine::Transform* child = Make("Child", parent);
+    child->SetLocalRotation(param.childRotation);
+    engine::Transform* grandchild = Make("Grandchild", child);
+    grandchild->SetLocalPosition({1, 0});
+
+    ExpectNear(grandchild->position(), param.expected, param.what);
+    ExpectNear(child->TransformPoint({1, 0}), param.expected, param.what);
+    ExpectNear(child->InverseTransformPoint(param.expected), {1, 0}, "back into the child's space");
+
+    engine::Transform* loose = Make("Loose");
+    loose->SetLocalPosition({-2, 5});
+    loose->SetParent(child, true);
+    ExpectNear(loose->position(), {-2, 5}, "re-parenting keeps the world position");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StretchedAndMirroredParents, TransformSkewTest,
+    ::testing::Values(SkewCase{"uniform scale", {2, 2, 1}, 90, {3, 3}},
+                      SkewCase{"stretched along x, child turned a quarter", {2, 1, 1}, 90, {3, 2}},
+                      SkewCase{"mirrored along x, child turned 30 degrees", {-1, 1, 1}, 30, {3 - 0.8660254f, 1.5f}}));
+
 TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues) {
     engine::Transform* parent = Make("Parent");
     parent->SetLocalPosition({5, 5});
