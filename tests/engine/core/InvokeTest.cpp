@@ -12,6 +12,10 @@ public:
     void Awake() override {
         RegisterOperation("WaveBegin", [this] { journal->push_back("WaveBegin@" + std::to_string(engine::Time::frameCount())); });
         RegisterOperation("Tick", [this] { journal->push_back("Tick@" + std::to_string(engine::Time::frameCount())); });
+        RegisterOperation("Last", [this] {
+            journal->push_back("Last@" + std::to_string(engine::Time::frameCount()));
+            CancelInvoke("Last");
+        });
         RegisterOperation("Chain", [this] {
             journal->push_back("Chain");
             Invoke("Tick", 0.0f);  // added while due calls run: waits for the next pass
@@ -95,6 +99,14 @@ TEST_F(InvokeTest, UnknownNameOrBadRateIsReportedAndIgnored) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
     RunFrames(2);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(InvokeTest, ARepeatingCallMayCancelItselfAndANegativeDelayIsDueAtOnce) {
+    scheduled->InvokeRepeating("Last", 0.1f, 0.1f);
+    scheduled->Invoke("Tick", -5.0f);
+    RunFrames(4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Tick@1", "Last@1"}));
+    EXPECT_FALSE(scheduled->IsInvoking());
 }
 
 }  // namespace

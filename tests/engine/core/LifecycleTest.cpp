@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -221,6 +222,67 @@ TEST_F(LifecycleTest, ReactivationFromInsideOnDisableLeavesEveryBehaviourEnabled
     journal.clear();
     object->SetActive(false);
     EXPECT_EQ(journal, (Journal{"other.OnDisable", "child.OnDisable"})) << "a later deactivation reaches them once";
+}
+
+class DestroyOrderTest : public LifecycleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyOrderTest, ParentAndChildDestroyedInOneFrameAreNotifiedOnce) {
+    engine::GameObject* parent = engine::GameObject::Create("P");
+    engine::GameObject* child = engine::GameObject::Create("C", parent->transform());
+    Record(parent, "p");
+    Record(child, "c");
+    engine::Ref<engine::GameObject> childRef = child;
+    const bool childFirst = GetParam();
+    engine::Object::Destroy(childFirst ? child : parent);
+    engine::Object::Destroy(childFirst ? parent : child);
+    journal.clear();
+    engine::World::Get().ProcessDestructions();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.OnDisable"), 1);
+    EXPECT_FALSE(childRef);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, DestroyOrderTest, ::testing::Bool());
+
+// Destroys itself and a neighbour from its own OnDestroy.
+struct ChainDestroyer : engine::Behaviour {
+    explicit ChainDestroyer(Journal* j, engine::GameObject* n) : journal(j), neighbour(n) {}
+    Journal* journal;
+    engine::GameObject* neighbour;
+    void OnDestroy() override {
+        journal->push_back("chain.OnDestroy");
+        engine::Object::Destroy(gameObject());
+        engine::Object::Destroy(neighbour);
+    }
+};
+
+TEST_F(LifecycleTest, DestroyFromInsideOnDestroyIsCarriedOutInTheSameFrame) {
+    engine::GameObject* neighbour = engine::GameObject::Create("N");
+    Record(neighbour, "n");
+    engine::GameObject* parent = engine::GameObject::Create("P");
+    engine::GameObject* child = engine::GameObject::Create("C", parent->transform());
+    child->AddComponent<ChainDestroyer>(&journal, neighbour);
+    engine::Ref<engine::GameObject> neighbourRef = neighbour;
+    RunFrames(1);
+    journal.clear();
+    engine::Object::Destroy(parent);
+    RunFrames(1);
+    EXPECT_FALSE(neighbourRef);
+    EXPECT_EQ(Transitions(), (Journal{"chain.OnDestroy", "n.OnDisable", "n.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, MovingUnderAnInactiveParentAndBackDisablesAndEnables) {
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    engine::GameObject* object = engine::GameObject::Create("A");
+    Record(object, "a");
+    RunFrames(1);
+    journal.clear();
+    object->transform()->SetParent(hidden->transform());
+    EXPECT_FALSE(object->activeInHierarchy());
+    object->transform()->SetParent(nullptr);
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnEnable"}));
 }
 
 }  // namespace

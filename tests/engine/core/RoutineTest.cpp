@@ -60,6 +60,17 @@ public:
         co_await engine::WaitForNextFrame{};
         Note("never");
     }
+    engine::Routine ZeroSeconds() {
+        co_await engine::WaitForSeconds{0.0f};
+        Note("zero");
+    }
+    engine::Routine StartsOnAndSwitchesOff(Host* other) {
+        other->StartCoroutine(other->Forever());
+        other->gameObject()->SetActive(false);
+        Note("switched off");
+        co_await engine::WaitForNextFrame{};
+        Note("goes on");
+    }
     engine::Routine Throws() {
         co_await engine::WaitForNextFrame{};
         throw std::runtime_error("boom");
@@ -154,6 +165,30 @@ TEST_F(RoutineTest, AnErrorInsideARoutineEndsOnlyThatRoutine) {
     RunFrames(2);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "boom"));
     EXPECT_EQ(engine::RoutineScheduler::Get().RunningCount(), 1u);
+}
+
+TEST_F(RoutineTest, ZeroSecondsWaitsForTheNextFrame) {
+    host->StartCoroutine(host->ZeroSeconds());
+    EXPECT_TRUE(host->journal.empty());
+    RunFrames(1);
+    EXPECT_EQ(host->journal, (Journal{"zero@1"}));
+}
+
+TEST_F(RoutineTest, StoppingAParentThatAwaitsAChildEndsBoth) {
+    const engine::RoutineHandle parent = host->StartCoroutine(host->Parent());
+    RunFrames(1);
+    host->StopCoroutine(parent);
+    RunFrames(3);
+    EXPECT_EQ(host->journal, (Journal{"parent start@0", "child start@0"}));
+    EXPECT_EQ(engine::RoutineScheduler::Get().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayStartAnotherOnAnObjectAndThenSwitchItOff) {
+    Host* other = engine::GameObject::Create("Other")->AddComponent<Host>();
+    host->StartCoroutine(host->StartsOnAndSwitchesOff(other));
+    RunFrames(2);
+    EXPECT_EQ(other->journal, (Journal{"tick@0"})) << "the routine on the switched-off object ended";
+    EXPECT_EQ(host->journal, (Journal{"switched off@0", "goes on@1"}));
 }
 
 }  // namespace

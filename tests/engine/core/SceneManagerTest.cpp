@@ -81,4 +81,28 @@ TEST_F(SceneManagerTest, UnknownSceneIsOneErrorAndChangesNothing) {
     EXPECT_NE(engine::GameObject::Find("MenuRoot"), nullptr);
 }
 
+TEST_F(SceneManagerTest, TheLastLoadOfAFrameWinsAndALoadAskedByABuilderWaitsAFrame) {
+    engine::SceneManager::RegisterScene("Loading", [] { engine::SceneManager::LoadScene("Gameplay"); });
+    engine::SceneManager::LoadScene("Menu");
+    engine::SceneManager::LoadScene("Loading");
+    RunFrames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Loading");
+    EXPECT_EQ(engine::GameObject::Find("MenuRoot"), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay");
+}
+
+TEST_F(SceneManagerTest, DontDestroyOnLoadOnAChildKeepsItsWholeRoot) {
+    engine::SceneManager::RegisterScene("Shop", [] {
+        engine::GameObject* root = engine::GameObject::Create("ShopRoot");
+        engine::SceneManager::DontDestroyOnLoad(engine::GameObject::Create("Till", root->transform()));
+    });
+    engine::SceneManager::LoadScene("Shop");
+    RunFrames(1);
+    engine::SceneManager::LoadScene("Gameplay");
+    RunFrames(1);
+    EXPECT_NE(engine::GameObject::Find("ShopRoot"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Till"), nullptr);
+}
+
 }  // namespace
