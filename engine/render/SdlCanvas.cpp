@@ -20,7 +20,7 @@ SDL_FPoint AnchorFraction(TextAnchor anchor) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlSpriteTextures& sprites, SdlTextCache& texts, int width,
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlTextCache& texts, int width,
                      int height, float detail)
     : m_renderer(renderer), m_sprites(sprites), m_texts(texts), m_width(width), m_height(height),
       m_detail(std::max(detail, 1.0f)) {}
@@ -37,7 +37,12 @@ void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 siz
                           std::max(1, static_cast<int>(std::lround(region.size.x * textureWidth))),
                           std::max(1, static_cast<int>(std::lround(region.size.y * textureHeight)))};
     const SDL_FRect dst{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
-    DrawTexture(texture, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint, &source);
+    const bool whole = source.x == 0 && source.y == 0 && source.w == textureWidth && source.h == textureHeight;
+    if (whole) {
+        DrawSpriteTexture(spriteName, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint);
+    } else {
+        DrawTexture(texture, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint, &source);
+    }
 }
 
 void SdlCanvas::FillRect(Vector2 min, Vector2 size, Color color) {
@@ -106,6 +111,22 @@ void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoi
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(m_renderer, texture, corners, 4, kTriangles, 6);
+}
+
+void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SDL_FPoint pivot, double angleClockwise,
+                                  SDL_RendererFlip flip, Color tint) {
+    if (angleClockwise != 0.0 || flip != SDL_FLIP_NONE || !m_sprites.software() || !MayShow(dst, pivot)) {
+        DrawTexture(m_sprites.Get(spriteName), dst, pivot, angleClockwise, flip, tint);
+        return;
+    }
+    // The software renderer cuts the rectangle to whole pixels; the copy is made at that
+    // size so the picture is blitted, not stretched.
+    const int width = static_cast<int>(std::lround(dst.w));
+    const int height = static_cast<int>(std::lround(dst.h));
+    if (width <= 0 || height <= 0) return;
+    dst.w = static_cast<float>(width);
+    dst.h = static_cast<float>(height);
+    DrawTexture(m_sprites.GetSized(spriteName, width, height), dst, pivot, 0.0, SDL_FLIP_NONE, tint);
 }
 
 void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor,

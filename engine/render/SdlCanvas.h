@@ -14,7 +14,7 @@ namespace engine {
 class SdlCanvas final : public RenderCanvas {
 public:
     // detail > 1 renders text with more pixels than the logical size (high-DPI windows).
-    SdlCanvas(SDL_Renderer* renderer, const SdlSpriteTextures& sprites, SdlTextCache& texts, int width, int height,
+    SdlCanvas(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlTextCache& texts, int width, int height,
               float detail = 1.0f);
 
     int width() const override { return m_width; }
@@ -32,6 +32,10 @@ public:
     // point of dst, relative to its top-left corner), mirrored as asked, tinted.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                      SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr);
+    // The sprite of that name, placed like DrawTexture; on a software renderer an
+    // upright, whole picture is drawn from a copy made at its drawn size.
+    void DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SDL_FPoint pivot, double angleClockwise,
+                           SDL_RendererFlip flip, Color tint);
     // A text whose anchor point lands on at (SDL pixels, y down), turned clockwise about it.
     void DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor, bool bold,
                     Color outline, double angleClockwise);
@@ -40,12 +44,13 @@ public:
     bool MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const;
 
     const SdlSpriteTextures& sprites() const { return m_sprites; }
+    SdlSpriteTextures& sprites() { return m_sprites; }
     // Output pixels per logical pixel; follows the window when it is resized.
     void SetDetail(float detail) { m_detail = detail > 1.0f ? detail : 1.0f; }
 
 private:
     SDL_Renderer* m_renderer;
-    const SdlSpriteTextures& m_sprites;
+    SdlSpriteTextures& m_sprites;
     SdlTextCache& m_texts;
     int m_width;
     int m_height;

@@ -59,7 +59,10 @@ void SdlRenderSystem::Render() {
     m_display->Present();
 }
 
-void SdlRenderSystem::EndOfFrame() { m_texts->EndFrame(); }
+void SdlRenderSystem::EndOfFrame() {
+    m_texts->EndFrame();
+    m_sprites->EndFrame();
+}
 
 void SdlRenderSystem::DrawFrame() {
     g_active = this;
@@ -135,8 +138,8 @@ void SdlRenderSystem::DrawRenderer(const Camera& camera, const Renderer& rendere
     const SDL_FPoint pivotPixels{(flipX ? 1.0f - pivot.x : pivot.x) * width, (flipY ? pivot.y : 1.0f - pivot.y) * tall};
     const SDL_FRect dst{at.x - pivotPixels.x, at.y - pivotPixels.y, width, tall};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    m_canvas->DrawTexture(m_canvas->sprites().Get(sprite.sprite()->name()), dst, pivotPixels, angle,
-                          static_cast<SDL_RendererFlip>(flip), sprite.color());
+    m_canvas->DrawSpriteTexture(sprite.sprite()->name(), dst, pivotPixels, angle, static_cast<SDL_RendererFlip>(flip),
+                                sprite.color());
 }
 
 }  // namespace engine

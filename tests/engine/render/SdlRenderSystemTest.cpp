@@ -169,6 +169,26 @@ TEST_F(SdlRenderSystemTest, WorldTextIsDrawnAndItsPictureIsReused) {
     EXPECT_EQ(system->texts().rendered(), rendered) << "an unchanged text is not rendered again";
 }
 
+TEST_F(SdlRenderSystemTest, SoftwareDrawingKeepsOneCopyPerDrawnSizeWhileItIsUsed) {
+    engine::SpriteRenderer* a = Add("red", {-1.0f, 0.0f, 0.0f});
+    engine::SpriteRenderer* b = Add("red", {1.0f, 0.0f, 0.0f});
+    a->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+    b->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+    system->DrawFrame();
+    system->DrawFrame();
+    const engine::SdlSpriteTextures& sprites = system->canvas().sprites();
+    ASSERT_TRUE(sprites.software());
+    EXPECT_EQ(sprites.sizedCopies(), 1u) << "two sprites of one size over two frames share a copy";
+    ExpectColour(170, 480, {255, 0, 0}, "the copy draws the picture");
+    a->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(false);
+    for (int i = 0; i <= engine::SdlSpriteTextures::kKeepFrames + 1; ++i) {
+        system->DrawFrame();
+        system->EndOfFrame();
+    }
+    EXPECT_EQ(sprites.sizedCopies(), 0u) << "unused copies are dropped";
+}
+
 class CornerDrawer : public engine::OverlayDrawer {
 public:
     void DrawOverlay(engine::RenderCanvas& canvas) override {
