@@ -45,6 +45,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 void GameObject::OnDestroyRequested() { World::Get().RequestDestroy(this); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { World::Get().AttachComponent(this, std::move(component)); }
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    return World::Get().AttachComponent(this, std::move(component));
+}
 
 }  // namespace engine

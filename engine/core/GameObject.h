@@ -22,10 +22,7 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
     template <typename T>
@@ -103,7 +100,7 @@ protected:
 private:
     friend class World;
     GameObject() = default;
-    void Attach(std::unique_ptr<Component> component);
+    Component* Attach(std::unique_ptr<Component> component);
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

@@ -36,20 +36,20 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
-void World::AttachComponent(GameObject* object, std::unique_ptr<Component> component) {
+Component* World::AttachComponent(GameObject* object, std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = object;
     if (auto* transform = dynamic_cast<Transform*>(raw)) {
         if (object->m_transform != nullptr) {
             Log::Error("'{}' already has a Transform; a second one is not added", object->name());
-            return;
+            return object->m_transform;
         }
         object->m_transform = transform;
     }
     object->m_components.push_back(std::move(component));
 
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
-    if (behaviour == nullptr) return;
+    if (behaviour == nullptr) return raw;
     m_behaviours.push_back(behaviour);
     if (m_constructionDepth > 0) {
         behaviour->m_pendingConstruction = true;
@@ -57,6 +57,7 @@ void World::AttachComponent(GameObject* object, std::unique_ptr<Component> compo
     } else if (object->activeInHierarchy()) {
         AwakeAndEnable(behaviour);
     }
+    return raw;
 }
 
 void World::RequestDestroy(Object* object) { m_pendingDestroy.emplace_back(object, object->LifeToken()); }

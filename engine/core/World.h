@@ -26,7 +26,9 @@ public:
     static constexpr int kNoScene = -2;
 
     GameObject* CreateObject(std::string name, Transform* parent);
-    void AttachComponent(GameObject* object, std::unique_ptr<Component> component);
+    // Returns the component the object now has: the one given, or the object's own Transform
+    // when a second one is refused.
+    Component* AttachComponent(GameObject* object, std::unique_ptr<Component> component);
     void RequestDestroy(Object* object);
 
     // Activation bookkeeping, called by GameObject, Transform and Behaviour.

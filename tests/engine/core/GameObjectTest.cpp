@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
@@ -19,6 +20,16 @@ TEST_F(GameObjectTest, ComponentsAreFoundByTypeIncludingBaseTypes) {
     EXPECT_EQ(unit->GetComponent<engine::Transform>(), unit->transform());
     EXPECT_EQ(gun->gameObject(), unit);
     EXPECT_EQ(gun->name(), "Unit") << "a component is named after its object";
+}
+
+TEST_F(GameObjectTest, ASecondTransformIsRefusedAndTheFirstIsHandedBack) {
+    engine::GameObject* unit = engine::GameObject::Create("Unit");
+    engine::LogCapture capture;
+    engine::Transform* second = unit->AddComponent<engine::Transform>();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "'Unit' already has a Transform"));
+    EXPECT_EQ(second, unit->transform()) << "the caller gets a live transform, not the refused one";
+    second->SetLocalPosition({1, 2});
+    EXPECT_EQ(unit->components().size(), 1u);
 }
 
 TEST_F(GameObjectTest, ChildrenAndParentsAreSearched) {
