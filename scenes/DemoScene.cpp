@@ -136,7 +136,8 @@ GameObject* BuildUnit(int type, Vector3 position) {
 
 void BuildBoard() {
     for (int lane = 0; lane < 5; ++lane)
-        AddSprite("Battle Slot", "battle_slot", {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane] - 0.25f, 0.0f}, "Board");
+        AddSprite("Battle Slot", "battle_slot", {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane] - 0.25f, 0.0f},
+                  "Board");
     AddSprite("Shield", "shield_wall", {DemoScene::kShieldX, 2.4f, 0.0f}, "Board", 5);
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column)
@@ -144,7 +145,8 @@ void BuildBoard() {
                       "Board");
     }
     const int battleTypes[5] = {11, 8, 5, 3, 0};
-    for (int lane = 0; lane < 5; ++lane) BuildUnit(battleTypes[lane], {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane], 0.0f});
+    for (int lane = 0; lane < 5; ++lane)
+        BuildUnit(battleTypes[lane], {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane], 0.0f});
     const int benchTypes[2][5] = {{1, 2, 4, 6, 7}, {9, 10, 0, 1, -1}};
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -190,7 +192,9 @@ void BuildBattle() {
 
 }  // namespace
 
-void DemoScene::Register() { engine::SceneManager::RegisterScene(std::string(kName), [] { Build(); }); }
+void DemoScene::Register() {
+    engine::SceneManager::RegisterScene(std::string(kName), [] { Build(); });
+}
 
 void DemoScene::Build() {
     BuildCamera();

@@ -24,10 +24,10 @@ namespace {
 constexpr int kSprites = 2000;
 // Mixed: units, enemies, slots and projectiles at board sizes (the 2 000 cover the screen
 // about twenty times over). Small: what a busy fight is mostly made of.
-const std::vector<std::string> kMixed{"chicken_03", "chicken_09", "enemy_grunt", "enemy_brute", "bullet",
-                                      "bullet_heavy", "coin", "impact", "battle_slot", "bench_slot"};
-const std::vector<std::string> kSmall{"bullet", "bullet_heavy", "bullet_laser", "coin", "impact", "coin_sparkle",
-                                      "muzzle_flash", "rocket"};
+const std::vector<std::string> kMixed{"chicken_03",   "chicken_09", "enemy_grunt", "enemy_brute", "bullet",
+                                      "bullet_heavy", "coin",       "impact",      "battle_slot", "bench_slot"};
+const std::vector<std::string> kSmall{"bullet", "bullet_heavy", "bullet_laser", "coin",
+                                      "impact", "coin_sparkle", "muzzle_flash", "rocket"};
 
 struct Placement {
     std::string sprite;
@@ -41,7 +41,8 @@ std::vector<Placement> Placements(const std::vector<std::string>& pictures) {
     std::vector<Placement> placements;
     for (int i = 0; i < kSprites; ++i) {
         Placement placement;
-        placement.sprite = pictures[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pictures.size())))];
+        placement.sprite =
+            pictures[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pictures.size())))];
         placement.position = {engine::Random::Range(-5.0f, 5.0f), engine::Random::Range(-9.0f, 9.0f), 0.0f};
         placement.scale = engine::Random::Range(0.4f, 0.9f);
         // Few things turn in this game (homing missiles, some effects): one sprite in twenty.
@@ -91,7 +92,13 @@ void BM_RenderSystem2000Sprites(benchmark::State& state) {
     system.reset();
     engine::Runtime::Reset();
 }
-BENCHMARK(BM_RenderSystem2000Sprites)->ArgName("small")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderSystem2000Sprites)
+    ->ArgName("small")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The floor: the mixed textures and rectangles copied with SDL directly, no scene.
 void BM_PlainSdl2000Copies(benchmark::State& state) {
@@ -114,12 +121,14 @@ void BM_PlainSdl2000Copies(benchmark::State& state) {
         const float height = sprite->size().y * placement.scale * 50.0f;
         const float x = 270.0f + placement.position.x * 50.0f - width * 0.5f;
         const float y = 480.0f - placement.position.y * 50.0f - height * 0.5f;
-        copies.push_back({system->canvas().sprites().Get(placement.sprite), {x, y, width, height}, -placement.rotation});
+        copies.push_back(
+            {system->canvas().sprites().Get(placement.sprite), {x, y, width, height}, -placement.rotation});
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const Copy& copy : copies) SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.dst, copy.angle, nullptr, SDL_FLIP_NONE);
+        for (const Copy& copy : copies)
+            SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.dst, copy.angle, nullptr, SDL_FLIP_NONE);
     }
     SetBudgetCounter(state);
     system.reset();

@@ -31,7 +31,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 class LineReader {
 public:
-    LineReader(const std::string& label, int lineNumber) : m_label(label), m_where("line " + std::to_string(lineNumber)) {}
+    LineReader(const std::string& label, int lineNumber)
+        : m_label(label), m_where("line " + std::to_string(lineNumber)) {}
 
     [[noreturn]] void Fail(const std::string& problem) const { throw AssetError(m_label, m_where, problem); }
 
@@ -159,7 +160,8 @@ void ScriptedInputSource::LoadText(std::string_view script, const std::string& l
         } else if (action == "drag") {
             const Space space = reader.SpaceOf(words, 5);
             parsed.Drag(frame, {reader.Float(words[2]), reader.Float(words[3])},
-                        {reader.Float(words[4]), reader.Float(words[5])}, reader.Int(words[6], 1, kMaximumFrame), space);
+                        {reader.Float(words[4]), reader.Float(words[5])}, reader.Int(words[6], 1, kMaximumFrame),
+                        space);
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             if (words.size() != 3) reader.Fail("'" + std::string(action) + "' takes one key name");
             const KeyCode key = reader.Key(words[2]);
@@ -210,8 +212,9 @@ bool ScriptedInputSource::finished() const { return m_next >= m_steps.size(); }
 ScriptedInputSource& ScriptedInputSource::Add(Step step) {
     // Steps stay in frame order; steps of one frame play in the order they were added. A
     // step for a frame already past plays at the next poll.
-    const auto position = std::upper_bound(m_steps.begin() + static_cast<std::ptrdiff_t>(m_next), m_steps.end(), step.frame,
-                                           [](int frame, const Step& other) { return frame < other.frame; });
+    const auto position =
+        std::upper_bound(m_steps.begin() + static_cast<std::ptrdiff_t>(m_next), m_steps.end(), step.frame,
+                         [](int frame, const Step& other) { return frame < other.frame; });
     m_steps.insert(position, std::move(step));
     return *this;
 }
@@ -221,8 +224,8 @@ Vector2 ScriptedInputSource::ToScreen(const Step& step) const {
     if (m_worldToScreen) return m_worldToScreen(step.point);
     const Camera* camera = Camera::main();
     if (camera == nullptr) {
-        Log::Warning("Scripted input: no main camera to place world point ({}, {}); used as a screen point", step.point.x,
-                     step.point.y);
+        Log::Warning("Scripted input: no main camera to place world point ({}, {}); used as a screen point",
+                     step.point.x, step.point.y);
         return step.point;
     }
     const Vector3 screen = camera->WorldToScreenPoint({step.point.x, step.point.y, 0.0f});

@@ -20,9 +20,13 @@ SDL_FPoint AnchorFraction(TextAnchor anchor) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlTextCache& texts, int width,
-                     int height, float detail)
-    : m_renderer(renderer), m_sprites(sprites), m_texts(texts), m_width(width), m_height(height),
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlTextCache& texts, int width, int height,
+                     float detail)
+    : m_renderer(renderer),
+      m_sprites(sprites),
+      m_texts(texts),
+      m_width(width),
+      m_height(height),
       m_detail(std::max(detail, 1.0f)) {}
 
 void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 size, Color tint, float rotationDegrees,

@@ -54,14 +54,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
     } else {
         FitToDesktop(width, height);
     }
-    display->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                         height, flags);
+    display->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (display->m_window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
     display->m_renderer = SDL_CreateRenderer(display->m_window, -1, SDL_RENDERER_ACCELERATED);
-    if (display->m_renderer == nullptr) display->m_renderer = SDL_CreateRenderer(display->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (display->m_renderer == nullptr)
+        display->m_renderer = SDL_CreateRenderer(display->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (display->m_renderer == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;

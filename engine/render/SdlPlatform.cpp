@@ -42,7 +42,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         }
-        if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
         platform->m_sdlStarted = true;
         SdlDisplay::Options display;
         display.mode = offscreen ? SdlDisplay::Mode::Offscreen

@@ -74,9 +74,10 @@ void SdlRenderSystem::DrawFrame() {
     const Camera* camera = Camera::main();
     if (camera != nullptr) {
         const Color background = camera->backgroundColor();
-        m_canvas->FillRect({0.0f, 0.0f},
-                           {static_cast<float>(m_display->logicalWidth()), static_cast<float>(m_display->logicalHeight())},
-                           {background.r, background.g, background.b, 1.0f});
+        m_canvas->FillRect(
+            {0.0f, 0.0f},
+            {static_cast<float>(m_display->logicalWidth()), static_cast<float>(m_display->logicalHeight())},
+            {background.r, background.g, background.b, 1.0f});
         DrawWorld(*camera);
     }
     ScreenOverlay::DrawAll(*m_canvas);

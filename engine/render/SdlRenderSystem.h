@@ -27,7 +27,8 @@ public:
         std::filesystem::path regular;
         std::filesystem::path bold;
         static Fonts DejaVuSans() {
-            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+            return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         }
     };
 

@@ -62,8 +62,9 @@ SDL_Texture* SdlSpriteTextures::GetSized(std::string_view name, int width, int h
     if (bytes > kSizedBytesCap / 4) return Get(name);
     Evict(bytes);
     const PixelImage& picture = image->second;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(),
-                                                             picture.height(), 32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(), picture.height(),
+                                           32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = nullptr;
     if (source != nullptr && scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) {

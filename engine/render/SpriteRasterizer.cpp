@@ -157,7 +157,9 @@ void BlendOver(Premultiplied& target, Color color, float coverage) {
 class Canvas {
 public:
     Canvas(int width, int height, float scale)
-        : m_width(width), m_height(height), m_scale(scale),
+        : m_width(width),
+          m_height(height),
+          m_scale(scale),
           m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
     void Draw(const RecipeShape& shape) {
@@ -169,8 +171,8 @@ public:
         const float featherPixels = shape.feather * m_scale;
         const float ramp = 1.0f + featherPixels;
         const float margin = halfOutline + (ramp + 1.0f) / pixelsPerShapeUnit;
-        const Box pixels = PixelBox(shape.transform, {local.left - margin, local.top - margin,
-                                                      local.right + margin, local.bottom + margin});
+        const Box pixels = PixelBox(
+            shape.transform, {local.left - margin, local.top - margin, local.right + margin, local.bottom + margin});
         for (int y = static_cast<int>(pixels.top); y < static_cast<int>(pixels.bottom); ++y) {
             for (int x = static_cast<int>(pixels.left); x < static_cast<int>(pixels.right); ++x) {
                 const Point canvasPoint{(x + 0.5f) / m_scale, (y + 0.5f) / m_scale};
@@ -183,7 +185,8 @@ public:
                     color.a *= shape.opacity;
                     float coverage = Coverage(distance - outlinePixels, ramp);
                     // Without a fill the outline is a ring: its inside stays clear.
-                    if (!shape.fill.visible()) coverage = std::max(0.0f, coverage - Coverage(distance + outlinePixels, ramp));
+                    if (!shape.fill.visible())
+                        coverage = std::max(0.0f, coverage - Coverage(distance + outlinePixels, ramp));
                     BlendOver(target, color, coverage);
                 }
                 if (shape.fill.visible()) {
@@ -198,7 +201,8 @@ public:
     PixelImage Finish() const {
         PixelImage image(m_width, m_height);
         for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) image.Set(x, y, Straight(m_pixels[static_cast<std::size_t>(y) * m_width + x]));
+            for (int x = 0; x < m_width; ++x)
+                image.Set(x, y, Straight(m_pixels[static_cast<std::size_t>(y) * m_width + x]));
         }
         BleedEdges(image);
         BleedEdges(image);
@@ -250,8 +254,9 @@ private:
                     }
                 }
                 if (count > 0)
-                    image.Set(x, y, {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
-                                     static_cast<std::uint8_t>(b / count), 0});
+                    image.Set(x, y,
+                              {static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
+                               static_cast<std::uint8_t>(b / count), 0});
             }
         }
     }

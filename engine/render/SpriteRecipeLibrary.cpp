@@ -226,8 +226,7 @@ RecipeShape ReadPrimitive(const JsonNode& node, const std::string& kind, const P
 
 void SpriteRecipeLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        throw AssetError(folder.string(), "", "sprite folder not found");
+    if (!std::filesystem::is_directory(folder, error)) throw AssetError(folder.string(), "", "sprite folder not found");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
@@ -332,7 +331,8 @@ const SpriteRecipe& SpriteRecipeLibrary::Build(const std::string& name) {
         if (std::find(m_building.begin(), m_building.end(), inner) != m_building.end())
             reference.Fail("sprite '" + inner + "' contains itself");
         const SpriteRecipe& part = Build(inner);
-        const Point at = shapeNode.Has("at") ? ReadPoint(shapeNode["at"]) : Point{recipe.width * 0.5f, recipe.height * 0.5f};
+        const Point at =
+            shapeNode.Has("at") ? ReadPoint(shapeNode["at"]) : Point{recipe.width * 0.5f, recipe.height * 0.5f};
         const float scale = ReadOptionalFloat(shapeNode, "scale", 1.0f, 0.001f, 1000.0f);
         const float rotation = ReadOptionalFloat(shapeNode, "rotation", 0.0f, -3600.0f, 3600.0f);
         const bool flipX = shapeNode.Has("flipX") && shapeNode["flipX"].AsBool();

@@ -31,7 +31,8 @@ public:
 
     void Update() override {
         const engine::Vector3 p = Input::mousePosition();
-        const std::string where = "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
+        const std::string where =
+            "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
         const std::string frame = std::to_string(engine::Time::frameCount()) + " ";
         if (Input::GetMouseButtonDown(0)) m_journal->push_back(frame + "down " + where);
         if (Input::GetMouseButtonUp(0)) m_journal->push_back(frame + "up " + where);
@@ -67,7 +68,8 @@ protected:
 TEST_F(ScriptedInputTest, StepsPlayOnTheirFramesAndBehavioursSeeThem) {
     script->Press(2, {10, 20}).Move(3, {30, 40}).Release(4, {50, 60}).Key(4, KeyCode::Escape).Text(5, "hi");
     RunFrames(6);
-    const std::vector<std::string> expected{"2 down (10,20)", "3 held (30,40)", "4 up (50,60)", "4 escape", "5 text hi"};
+    const std::vector<std::string> expected{"2 down (10,20)", "3 held (30,40)", "4 up (50,60)", "4 escape",
+                                            "5 text hi"};
     EXPECT_EQ(journal, expected);
     EXPECT_TRUE(script->finished());
     EXPECT_EQ(script->frame(), 6);

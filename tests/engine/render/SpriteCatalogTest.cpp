@@ -22,7 +22,8 @@ TEST(SpriteCatalog, SpritesTakeSizeAndPivotFromTheirRecipe) {
     EXPECT_FLOAT_EQ(background->size().x, 10.8f) << "540 pixels at 50 per unit";
     EXPECT_FLOAT_EQ(background->size().y, 19.2f);
     const auto unit = engine::SpriteCatalog::Get("chicken_00");
-    EXPECT_NEAR(unit->pivot().y, 1.0f - 184.0f / 200.0f, 1e-5f) << "recipes measure from the top, sprites from the bottom";
+    EXPECT_NEAR(unit->pivot().y, 1.0f - 184.0f / 200.0f, 1e-5f)
+        << "recipes measure from the top, sprites from the bottom";
     EXPECT_EQ(engine::SpriteCatalog::Get("chicken_00"), unit) << "one shared sprite per recipe";
 }
 

@@ -152,10 +152,8 @@ RecipeShape Ellipse() {
 
 TEST(SpriteRasterizer, SignedDistanceIsNegativeInsideAndPositiveOutsideForEveryKind) {
     const DistanceCase cases[] = {
-        {"circle", Circle(0, 0, 5, kRed), {1, 1}, {6, 0}},
-        {"ellipse", Ellipse(), {9, 0}, {0, 5}},
-        {"rect", Rect(0, 0, 5, 2, kRed), {4, 1}, {4, 3}},
-        {"polygon", Polygon(), {5, 5}, {11, 5}},
+        {"circle", Circle(0, 0, 5, kRed), {1, 1}, {6, 0}}, {"ellipse", Ellipse(), {9, 0}, {0, 5}},
+        {"rect", Rect(0, 0, 5, 2, kRed), {4, 1}, {4, 3}},  {"polygon", Polygon(), {5, 5}, {11, 5}},
         {"capsule", Capsule(), {11, 0}, {5, 3}},
     };
     for (const DistanceCase& c : cases) {

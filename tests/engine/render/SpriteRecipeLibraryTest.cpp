@@ -78,8 +78,7 @@ TEST(SpriteRecipeLibrary, BadRecipesNameTheFileAndThePlace) {
          R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [
             {"shape": "circle", "center": [2, 2], "radius": 1, "fill": "mauve"}]}]})",
          "sprites[0].shapes[0].fill", "unknown colour 'mauve'"},
-        {"unknown shape",
-         R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [{"shape": "blob"}]}]})",
+        {"unknown shape", R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [{"shape": "blob"}]}]})",
          "sprites[0].shapes[0].shape", "unknown shape 'blob'"},
         {"unknown sprite",
          R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": [{"shape": "sprite", "sprite": "b"}]}]})",
