@@ -41,6 +41,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
         return display;
     }
 
+    // Sharp on dense screens: ask for real pixels (Windows needs its own hint for that).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
