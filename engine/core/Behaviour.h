@@ -66,6 +66,7 @@ private:
     bool m_started = false;
     bool m_enableNotified = false;
     bool m_pendingConstruction = false;
+    bool m_destroyNotified = false;
 };
 
 }  // namespace engine

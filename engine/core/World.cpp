@@ -173,21 +173,25 @@ void World::ProcessDestructions() {
 void World::DestroyObjectNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // Handlers may add behaviours to the dying objects: those are told in another round.
+    while (NotifyDestruction(subtree)) {
+    }
+    // Handlers may also have moved members out of the tree or put other objects under it.
+    // Members leave parents that stay; objects now under a member go in the next pass. So
+    // nothing that stays points at a freed transform, and nothing freed at one that stays.
+    auto inSubtree = [&](const Transform* t) {
+        return std::find(subtree.begin(), subtree.end(), t->gameObject()) != subtree.end();
+    };
     for (GameObject* member : subtree) {
-        for (Behaviour* behaviour : BehavioursOf(member)) {
-            if (behaviour->m_enableNotified) {
-                behaviour->m_enableNotified = false;
-                behaviour->OnDisable();
-            }
+        Transform* transform = member->transform();
+        if (transform->parent() != nullptr && !inSubtree(transform->parent())) transform->DetachFromParent();
+        const std::vector<Transform*> children = transform->children();
+        for (Transform* child : children) {
+            if (inSubtree(child)) continue;
+            child->DetachFromParent();
+            Object::Destroy(child->gameObject());
         }
     }
-    for (GameObject* member : subtree) {
-        for (Behaviour* behaviour : BehavioursOf(member)) {
-            if (behaviour->m_awoken) behaviour->OnDestroy();
-            Forget(behaviour);
-        }
-    }
-    object->transform()->DetachFromParent();
     for (GameObject* member : subtree) {
         member->m_life->alive = false;
         for (const auto& component : member->m_components) component->m_life->alive = false;
@@ -197,6 +201,27 @@ void World::DestroyObjectNow(GameObject* object) {
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         std::erase_if(m_objects, [&](const auto& owned) { return owned.get() == *member; });
     }
+}
+
+bool World::NotifyDestruction(const std::vector<GameObject*>& members) {
+    std::vector<Behaviour*> due;
+    for (GameObject* member : members) {
+        for (Behaviour* behaviour : BehavioursOf(member)) {
+            if (!behaviour->m_destroyNotified) due.push_back(behaviour);
+        }
+    }
+    for (Behaviour* behaviour : due) {
+        behaviour->m_destroyNotified = true;
+        if (behaviour->m_enableNotified) {
+            behaviour->m_enableNotified = false;
+            behaviour->OnDisable();
+        }
+    }
+    for (Behaviour* behaviour : due) {
+        if (behaviour->m_awoken) behaviour->OnDestroy();
+        Forget(behaviour);
+    }
+    return !due.empty();
 }
 
 void World::DestroyComponentNow(Component* component) {

@@ -78,6 +78,9 @@ private:
     void ActivateTree(GameObject* object);
     void DeactivateTree(GameObject* object);
     void DestroyObjectNow(GameObject* object);
+    // Tells the behaviours of the members not told yet: every OnDisable, then every
+    // OnDestroy. False when there were none.
+    bool NotifyDestruction(const std::vector<GameObject*>& members);
     void DestroyComponentNow(Component* component);
     void Forget(Behaviour* behaviour);
     std::vector<Behaviour*> Snapshot() const { return m_behaviours; }

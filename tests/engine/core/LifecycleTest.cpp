@@ -285,4 +285,33 @@ TEST_F(LifecycleTest, MovingUnderAnInactiveParentAndBackDisablesAndEnables) {
     EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnEnable"}));
 }
 
+// Handlers of a dying object that change its tree: they add a behaviour to it, build a
+// child under it, or hand its child to an object that stays.
+struct TreeChanger : engine::Behaviour {
+    TreeChanger(Journal* j, engine::Transform* k) : journal(j), keeper(k) {}
+    Journal* journal;
+    engine::Transform* keeper;
+    void OnDisable() override {
+        engine::GameObject* built = engine::GameObject::Create("Built", transform());
+        built->AddComponent<test::LifecycleRecorder>(journal, "built");
+        transform()->GetChild(0)->SetParent(keeper);
+    }
+    void OnDestroy() override { gameObject()->AddComponent<test::LifecycleRecorder>(journal, "late"); }
+};
+
+TEST_F(LifecycleTest, TreeChangesMadeWhileDyingNeitherSurviveNorDangle) {
+    engine::GameObject* keeper = engine::GameObject::Create("Keeper");
+    engine::GameObject* dying = engine::GameObject::Create("Dying");
+    engine::Ref<engine::GameObject> handed = engine::GameObject::Create("Handed", dying->transform());
+    dying->AddComponent<TreeChanger>(&journal, keeper->transform());
+    RunFrames(1);
+    engine::Object::Destroy(dying);
+    RunFrames(2);
+    EXPECT_FALSE(handed) << "the child moved away during OnDisable was already told of its destruction";
+    EXPECT_EQ(keeper->transform()->childCount(), 0);
+    EXPECT_EQ(engine::GameObject::Find("Built"), nullptr) << "what was built under the dying object goes with it";
+    EXPECT_EQ(Transitions(), (Journal{"built.Awake", "built.OnEnable", "late.Awake", "late.OnEnable", "late.OnDisable",
+                                      "late.OnDestroy", "built.OnDisable", "built.OnDestroy"}));
+}
+
 }  // namespace
