@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -9,7 +11,8 @@ namespace engine {
 // A callback that knows what it calls, so that a freshly made callback can find and remove
 // an equal one that was registered earlier. Two Actions are equal when they call the same
 // member function on the same receiver (Bind), the same free function, or when one is a
-// copy of the other (a lambda wrapped once and copied).
+// copy of the other (a lambda wrapped once and copied). A bound engine object that has been
+// destroyed is no longer called, so a listener that never removed itself is skipped.
 template <typename... Args>
 class Action {
 public:
@@ -33,12 +36,13 @@ public:
         action.m_call = [receiver](Args... args) { (receiver->*Method)(std::forward<Args>(args)...); };
         action.m_receiver = receiver;
         action.m_handler = &HandlerKey<Method>::key;
+        if constexpr (std::is_base_of_v<Object, Receiver>) action.m_receiverLife = receiver->LifeToken();
         return action;
     }
 
     explicit operator bool() const { return static_cast<bool>(m_call); }
     void operator()(Args... args) const {
-        if (m_call) m_call(std::forward<Args>(args)...);
+        if (m_call && (!m_receiverLife || m_receiverLife->alive)) m_call(std::forward<Args>(args)...);
     }
 
     friend bool operator==(const Action& a, const Action& b) {
@@ -56,6 +60,7 @@ private:
     const void* m_receiver = nullptr;
     const void* m_handler = nullptr;
     std::shared_ptr<char> m_identity;
+    std::shared_ptr<detail::LifeToken> m_receiverLife;
 };
 
 }  // namespace engine

@@ -158,6 +158,27 @@ TEST_F(ActionEventDispatcherTest, ChangesDuringAPostApplyFromTheNextPost) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+TEST_F(ActionEventDispatcherTest, ARemovalDuringAPostStillLetsTheRemovedOneRunInThatPost) {
+    Register(first, GameplayAction::GUN_MERGED, ActionCallback([&](const std::any&) {
+                 ActionManagerExtension::RemoveActionEvent(first, GameplayAction::GUN_MERGED, second->Buy());
+             }));
+    Register(second, GameplayAction::GUN_MERGED, second->Buy());
+    Post(GameplayAction::GUN_MERGED, 5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"second:buy5"}));
+    Post(GameplayAction::GUN_MERGED, 6);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(ActionEventDispatcherTest, AListenerDestroyedWithoutRemovingItselfStaysListedButIsNotCalled) {
+    Register(second, GameplayAction::UPDATE_COIN, second->Buy());
+    Register(first, GameplayAction::UPDATE_COIN, first->Buy());
+    engine::Object::Destroy(second->gameObject());
+    RunFrames(1);
+    Post(GameplayAction::UPDATE_COIN, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:buy1"})) << "a freed receiver is never called";
+    EXPECT_EQ(Dispatcher()->ListenerCount("UPDATE_COIN"), 2u);
+}
+
 TEST_F(ActionEventDispatcherTest, NestedPostsRunDepthFirst) {
     Register(first, GameplayAction::BUY_GUN, ActionCallback([&](const std::any&) {
                  journal.push_back("buy start");

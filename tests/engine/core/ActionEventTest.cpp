@@ -1,5 +1,8 @@
 #include "engine/core/Action.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,28 @@ TEST(EventTest, ListenersAddedDuringInvokeWaitForTheNextInvoke) {
     EXPECT_EQ(late, 0);
     event.Invoke();
     EXPECT_EQ(late, 1);
+}
+
+struct View : engine::Behaviour {
+    int hits = 0;
+    void OnHit(int amount) { hits += amount; }
+};
+
+using BoundListenerTest = test::HeadlessTest;
+
+TEST_F(BoundListenerTest, ADestroyedReceiverIsSkippedButStillCountsForRemoval) {
+    engine::Event<int> event;
+    View* view = engine::GameObject::Create("View")->AddComponent<View>();
+    const auto bound = engine::Action<int>::Bind<&View::OnHit>(view);
+    event.AddListener(bound);
+    event.Invoke(2);
+    EXPECT_EQ(view->hits, 2);
+    engine::Object::Destroy(view->gameObject());
+    RunFrames(1);
+    event.Invoke(3);  // the view never removed itself; its memory is gone
+    EXPECT_EQ(event.Count(), 1u);
+    event.RemoveListener(bound);
+    EXPECT_TRUE(event.Empty());
 }
 
 }  // namespace
