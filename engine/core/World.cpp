@@ -118,11 +118,12 @@ void World::ActivateTree(GameObject* object) {
 void World::DeactivateTree(GameObject* object) {
     for (Behaviour* behaviour : BehavioursOf(object)) {
         if (object->activeInHierarchy()) return;  // a handler switched it on again
+        // Routines stop first: those started again from an OnDisable that undoes this keep running.
+        RoutineScheduler::Get().StopAll(behaviour);
         if (behaviour->m_enableNotified) {
             behaviour->m_enableNotified = false;
             behaviour->OnDisable();
         }
-        RoutineScheduler::Get().StopAll(behaviour);
     }
     const std::vector<Transform*> children = object->transform()->children();
     for (Transform* child : children) {

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -203,7 +204,13 @@ struct Reviver : engine::Behaviour {
         journal->push_back("reviver.OnDisable");
         gameObject()->SetActive(true);
     }
-    void OnEnable() override { journal->push_back("reviver.OnEnable"); }
+    void OnEnable() override {
+        journal->push_back("reviver.OnEnable");
+        StartCoroutine(Idle());
+    }
+    engine::Routine Idle() {
+        while (true) co_await engine::WaitForNextFrame{};
+    }
 };
 
 TEST_F(LifecycleTest, ReactivationFromInsideOnDisableLeavesEveryBehaviourEnabled) {
@@ -218,6 +225,7 @@ TEST_F(LifecycleTest, ReactivationFromInsideOnDisableLeavesEveryBehaviourEnabled
     EXPECT_TRUE(object->activeInHierarchy());
     EXPECT_EQ(Transitions(), (Journal{"reviver.OnDisable", "reviver.OnEnable"}))
         << "the behaviours not yet told are not told of a deactivation that was undone";
+    EXPECT_EQ(engine::RoutineScheduler::Get().RunningCount(), 1u) << "the routine started on re-enabling runs on";
     object->GetComponent<Reviver>()->SetEnabled(false);
     journal.clear();
     object->SetActive(false);
