@@ -25,8 +25,9 @@ TEST_F(SingletonTest, SecondInstanceDestroysItsOwnObject) {
     Manager* first = engine::GameObject::Create("First")->AddComponent<Manager>();
     engine::GameObject* secondObject = engine::GameObject::Create("Second");
     engine::Ref<engine::GameObject> secondRef = secondObject;
-    secondObject->AddComponent<Manager>();
+    Manager* second = secondObject->AddComponent<Manager>();
     EXPECT_EQ(Manager::Ins(), first);
+    EXPECT_EQ(second->setupRuns, 1) << "the duplicate's own creation handler goes on after the base step";
     RunFrames(1);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(Manager::Ins(), first);
