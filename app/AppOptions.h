@@ -11,10 +11,18 @@ namespace app {
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
+    bool windowed = false;
+    bool fullscreen = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
     int frames = 0;  // 0: the mode's default
     std::uint64_t seed = 1;
+    int level = 0;  // 0: the saved current level
+    std::string scene = "level";
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> inputScript;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 };
 

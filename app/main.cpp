@@ -1,53 +1,98 @@
 #include "app/AppOptions.h"
-#include "app/GameAssets.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/SdlPlatform.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
+#include "scenes/DemoScene.h"
+#include "scenes/GameAssets.h"
+#include "scenes/LevelPreviewScene.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-constexpr int kDefaultHeadlessFrames = 300;
-constexpr int kBadAssets = 1;
+using Corvane::Brasswing::GameAssets;
+using Corvane::Brasswing::LevelPreviewScene;
 
-void OpenSaveStore(const app::AppOptions& options) {
-    const std::filesystem::path folder = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                         : engine::Prefs::DefaultFolder();
-    engine::Prefs::SetShared(engine::Prefs::Open(folder));
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+constexpr double kFrameSeconds = 1.0 / 30.0;
+// A headless level stops by itself at its end; this only bounds a level that never ends.
+constexpr int kHeadlessFrameCap = 30 * 60 * 30;
+
+enum class Mode { Window, Screenshot, Headless };
+
+Mode ChooseMode(const app::AppOptions& options) {
+    if (options.screenshot) return Mode::Screenshot;
+    if (options.headless) return Mode::Headless;
+    if (options.windowed || options.fullscreen) return Mode::Window;
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return hasDisplay ? Mode::Window : Mode::Headless;
 }
 
 // Reads and checks every authored file; on a problem, says which and where.
-std::optional<app::GameAssets> LoadAssets(const app::AppOptions& options) {
+std::shared_ptr<const GameAssets> LoadAssets(const app::AppOptions& options) {
     const std::filesystem::path folder =
-        options.assetsDir ? std::filesystem::path(*options.assetsDir) : app::GameAssets::DefaultFolder();
+        options.assetsDir ? std::filesystem::path(*options.assetsDir) : GameAssets::DefaultFolder();
     try {
-        return app::GameAssets::Load(folder);
+        return std::make_shared<const GameAssets>(GameAssets::Load(folder));
     } catch (const engine::AssetError& error) {
         std::fprintf(stderr, "brasswing: bad asset: %s\n", error.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
-void RegisterScenes() {
-    engine::SceneManager::RegisterScene("Empty", [] { engine::GameObject::Create("Main Camera"); });
+void OpenSaveStore(const app::AppOptions& options) {
+    const std::filesystem::path folder =
+        options.dataDir ? std::filesystem::path(*options.dataDir) : engine::Prefs::DefaultFolder();
+    engine::Prefs::SetShared(engine::Prefs::Open(folder));
+}
+
+std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& options, Mode mode,
+                                                    const GameAssets& assets) {
+    engine::SdlPlatform::Options platform;
+    platform.headless = mode == Mode::Headless;
+    platform.fullscreen = options.fullscreen;
+    platform.windowWidth = options.windowWidth;
+    platform.windowHeight = options.windowHeight;
+    if (options.screenshot) {
+        platform.screenshotFile = *options.screenshot;
+        platform.screenshotFrame = options.frames > 0 ? options.frames : 1;
+    }
+    if (options.inputScript) platform.inputScript = *options.inputScript;
+    platform.assets = assets.folder;
+    try {
+        return engine::SdlPlatform::Create(platform);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brasswing: %s\n", error.what());
+        return nullptr;
+    }
 }
 
 int RunHeadless(const app::AppOptions& options) {
-    engine::HeadlessRunner runner(1.0 / 30.0);
-    engine::SceneManager::LoadScene("Empty");
-    runner.RunFrames(options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
+    engine::HeadlessRunner runner(kFrameSeconds);
+    const int limit = options.frames > 0 ? options.frames : kHeadlessFrameCap;
+    runner.RunUntil([] { return LevelPreviewScene::finished(); }, limit);
     engine::Application::NotifyQuit();
     fmt::print("brasswing: ran {} frames, {:.1f} simulated seconds, scene '{}', seed {}\n", runner.framesRun(),
                engine::Time::time(), engine::SceneManager::GetActiveScene().name, options.seed);
+    return 0;
+}
+
+int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
+    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.frames > 0 ? options.frames : 1);
+    if (!platform.screenshotSaved()) {
+        std::fprintf(stderr, "brasswing: the screenshot %s was not written\n", options.screenshot->c_str());
+        return kFailure;
+    }
     return 0;
 }
 
@@ -61,9 +106,33 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleLevel(options.logLevel);
     engine::Random::InitState(options.seed);
     engine::Application::SetTargetFrameRate(30);
-    const std::optional<app::GameAssets> assets = LoadAssets(options);
-    if (!assets) return kBadAssets;
+
+    const std::shared_ptr<const GameAssets> assets = LoadAssets(options);
+    if (!assets) return kFailure;
+    const int levelCount = static_cast<int>(assets->catalog.levelManager->waveControllers.size());
+    if (options.level > levelCount) {
+        std::fprintf(stderr, "brasswing: --level %d: the game has levels 1 to %d\n", options.level, levelCount);
+        return kUsageError;
+    }
     OpenSaveStore(options);
-    RegisterScenes();
-    return RunHeadless(options);
+
+    const Mode mode = ChooseMode(options);
+    std::unique_ptr<engine::SdlPlatform> platform = CreatePlatform(options, mode, *assets);
+    if (!platform) return kFailure;
+    platform->Install();
+
+    const bool tellWhatHappens = mode == Mode::Headless;
+    LevelPreviewScene::Register(assets, options.level, [tellWhatHappens](const std::string& line) {
+        if (tellWhatHappens) fmt::print("{}\n", line);
+    });
+    Corvane::Brasswing::DemoScene::Register();
+    engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
+                                                            : LevelPreviewScene::kDataScene);
+
+    switch (mode) {
+        case Mode::Headless: return RunHeadless(options);
+        case Mode::Screenshot: return RunScreenshot(options, *platform);
+        case Mode::Window: engine::Application::RunLoop(); return 0;
+    }
+    return 0;
 }

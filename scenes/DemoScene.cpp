@@ -1,5 +1,7 @@
 #include "scenes/DemoScene.h"
 
+#include "scenes/SceneArt.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,26 +28,9 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kUnitScale = 0.8f;
-constexpr float kEnemyScale = 0.8f;
 // Enemies walk back to the right edge when they reach the shield.
 constexpr float kEnemyStartX = 6.2f;
 constexpr float kEnemyStopX = -2.4f;
-
-GameObject* AddSprite(const std::string& name, const std::string& sprite, Vector3 position, const char* layer,
-                      int order = 0, float scale = 1.0f, engine::Transform* parent = nullptr) {
-    GameObject* object = GameObject::Create(name, parent);
-    if (parent != nullptr) {
-        object->transform()->SetLocalPosition(position);
-    } else {
-        object->transform()->SetPosition(position);
-    }
-    object->transform()->SetLocalScale({scale, scale, 1.0f});
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>(engine::SpriteCatalog::Get(sprite));
-    renderer->SetSortingLayerName(layer);
-    renderer->SetSortingOrder(order);
-    return object;
-}
 
 // Moves its object left at a steady speed and starts it again at the right edge.
 class DemoWalker : public engine::Behaviour {
@@ -110,59 +95,18 @@ public:
     }
 };
 
-void BuildCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* component = camera->AddComponent<engine::Camera>();
-    component->SetOrthographicSize(DemoScene::kCameraSize);
-    component->SetBackgroundColor(Color::FromBytes(94, 168, 70));
-}
-
-GameObject* BuildUnit(int type, Vector3 position) {
-    GameObject* unit = AddSprite(fmt::format("Unit {:02d}", type + 1), fmt::format("chicken_{:02d}", type), position,
-                                 "Gameplay", 0, kUnitScale);
-    GameObject* label = GameObject::Create("Number", unit->transform());
-    label->transform()->SetLocalPosition({0.62f, -0.1f, 0.0f});
-    auto* text = label->AddComponent<engine::TextMesh>(fmt::format("{:02d}", type + 1));
-    text->SetSize(0.62f);
-    text->SetBold(true);
-    text->SetColor(Color::white());
-    text->SetOutlineColor(Color::FromBytes(59, 42, 32));
-    text->SetSortingLayerName("Gameplay");
-    text->SetSortingOrder(10);
-    return unit;
-}
-
-void BuildBoard() {
-    for (int lane = 0; lane < 5; ++lane)
-        AddSprite("Battle Slot", "battle_slot", {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane] - 0.25f, 0.0f},
-                  "Board");
-    AddSprite("Shield", "shield_wall", {DemoScene::kShieldX, 2.4f, 0.0f}, "Board", 5);
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 5; ++column)
-            AddSprite("Bench Slot", "bench_slot", {DemoScene::kBenchX[column], DemoScene::kBenchY[row] - 0.25f, 0.0f},
-                      "Board");
-    }
+void PlaceDemoUnits() {
     const int battleTypes[5] = {11, 8, 5, 3, 0};
-    for (int lane = 0; lane < 5; ++lane)
-        BuildUnit(battleTypes[lane], {DemoScene::kBattleSlotX, DemoScene::kLaneY[lane], 0.0f});
     const int benchTypes[2][5] = {{1, 2, 4, 6, 7}, {9, 10, 0, 1, -1}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            const int type = benchTypes[row][column];
-            if (type < 0) continue;
-            BuildUnit(type, {DemoScene::kBenchX[column] - 0.1f, DemoScene::kBenchY[row], 0.0f});
-        }
-    }
+    SceneArt::PlaceUnits(battleTypes, benchTypes);
 }
 
 void BuildEnemy(const char* kind, int lane, float x, float speed, float health) {
     const float y = DemoScene::kLaneY[lane] - 0.3f;
-    GameObject* enemy = AddSprite(kind, kind, {x, y, 0.0f}, "Enemies", lane, kEnemyScale);
+    GameObject* enemy = SceneArt::AddSprite(kind, kind, {x, y, 0.0f}, "Enemies", lane, SceneArt::kEnemyScale);
     enemy->AddComponent<DemoWalker>(-speed, kEnemyStartX, kEnemyStopX);
-    AddSprite("Health Back", "hp_bar_back", {0.0f, 2.1f, 0.0f}, "Enemies", 20, 1.2f, enemy->transform());
-    GameObject* fill = AddSprite("Health", "hp_bar_fill", {-0.42f * (1.0f - health), 2.1f, 0.0f}, "Enemies", 21, 1.2f,
+    SceneArt::AddSprite("Health Back", "hp_bar_back", {0.0f, 2.1f, 0.0f}, "Enemies", 20, 1.2f, enemy->transform());
+    GameObject* fill = SceneArt::AddSprite("Health", "hp_bar_fill", {-0.42f * (1.0f - health), 2.1f, 0.0f}, "Enemies", 21, 1.2f,
                                  enemy->transform());
     fill->transform()->SetLocalScale({1.2f * health, 1.2f, 1.0f});
 }
@@ -177,17 +121,17 @@ void BuildBattle() {
     const char* bullets[5] = {"bullet_heavy", "rocket", "bullet_laser", "bullet", "bullet"};
     for (int lane = 0; lane < 5; ++lane) {
         for (int i = 0; i < 2; ++i) {
-            GameObject* bullet = AddSprite("Bullet", bullets[lane],
+            GameObject* bullet = SceneArt::AddSprite("Bullet", bullets[lane],
                                            {-2.4f + 2.1f * static_cast<float>(i) + 0.4f * static_cast<float>(lane),
                                             DemoScene::kLaneY[lane] + 0.3f, 0.0f},
                                            "Bullets", 0, 1.5f);
             bullet->AddComponent<DemoWalker>(6.0f, -2.6f, 5.8f);
         }
     }
-    AddSprite("Impact", "impact", {1.8f, DemoScene::kLaneY[0] + 0.6f, 0.0f}, "Effects");
-    AddSprite("Death", "death_puff", {4.2f, DemoScene::kLaneY[3] + 0.4f, 0.0f}, "Effects", 0, 1.1f);
-    AddSprite("Coin", "coin", {4.6f, DemoScene::kLaneY[3] + 0.1f, 0.0f}, "Effects", 1, 1.1f);
-    AddSprite("Explosion", "explosion", {3.8f, DemoScene::kLaneY[4] + 0.5f, 0.0f}, "Effects", 0, 0.9f);
+    SceneArt::AddSprite("Impact", "impact", {1.8f, DemoScene::kLaneY[0] + 0.6f, 0.0f}, "Effects");
+    SceneArt::AddSprite("Death", "death_puff", {4.2f, DemoScene::kLaneY[3] + 0.4f, 0.0f}, "Effects", 0, 1.1f);
+    SceneArt::AddSprite("Coin", "coin", {4.6f, DemoScene::kLaneY[3] + 0.1f, 0.0f}, "Effects", 1, 1.1f);
+    SceneArt::AddSprite("Explosion", "explosion", {3.8f, DemoScene::kLaneY[4] + 0.5f, 0.0f}, "Effects", 0, 0.9f);
 }
 
 }  // namespace
@@ -197,9 +141,9 @@ void DemoScene::Register() {
 }
 
 void DemoScene::Build() {
-    BuildCamera();
-    AddSprite("Background", "background", {0.0f, 0.0f, 0.0f}, "Background");
-    BuildBoard();
+    SceneArt::BuildCamera();
+    SceneArt::BuildBoard();
+    PlaceDemoUnits();
     BuildBattle();
     GameObject::Create("HUD")->AddComponent<DemoHud>();
 }

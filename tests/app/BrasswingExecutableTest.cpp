@@ -67,10 +67,44 @@ TEST_F(BrasswingExecutableTest, HeadlessRunPrintsASummaryAndExitsZero) {
     EXPECT_TRUE(fs::exists(dataDir / "prefs.sqlite")) << "the save store is opened under --data-dir";
 }
 
+TEST_F(BrasswingExecutableTest, HeadlessRunPlaysTheLevelToItsEndAndKeepsTheProgress) {
+    const std::string play = "--headless --data-dir " + dataDir.string();
+    const RunResult first = RunGame(play);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("level 01 started"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("wave 1/3 began"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("level completed"), std::string::npos) << first.output;
+
+    const RunResult second = RunGame(play);
+    EXPECT_NE(second.output.find("level 02 started"), std::string::npos) << "the unlocked level was saved: "
+                                                                           << second.output;
+    const RunResult chosen = RunGame(play + " --level 7 --frames 60");
+    EXPECT_NE(chosen.output.find("level 07 started"), std::string::npos) << chosen.output;
+}
+
+TEST_F(BrasswingExecutableTest, ScreenshotIsWrittenWithoutADisplay) {
+    const fs::path picture = root / "frame.png";
+    const RunResult result = RunGame("--screenshot " + picture.string() + " --frames 3 --data-dir " + dataDir.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(fs::exists(picture));
+    std::ifstream png(picture, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(be32(16), 540) << "width";
+    EXPECT_EQ(be32(20), 960) << "height";
+}
+
 TEST_F(BrasswingExecutableTest, UnknownFlagIsAClearMessageAndExitCodeTwo) {
     const RunResult result = RunGame("--speed 9");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("--speed"), std::string::npos) << result.output;
+    const RunResult noSuchLevel = RunGame(Common() + " --level 99");
+    EXPECT_EQ(noSuchLevel.exitCode, 2);
+    EXPECT_NE(noSuchLevel.output.find("levels 1 to 20"), std::string::npos) << noSuchLevel.output;
 }
 
 TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace Corvane::Brasswing {
 
 // Every authored file of an asset folder, read and checked once at start-up: sprite
 // recipes, animator controllers, pools, wave templates and the catalog. Later checks lean
@@ -29,4 +29,4 @@ public:
     Corvane::Brasswing::CatalogAssets catalog;
 };
 
-}  // namespace app
+}  // namespace Corvane::Brasswing

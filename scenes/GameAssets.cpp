@@ -1,4 +1,4 @@
-#include "app/GameAssets.h"
+#include "scenes/GameAssets.h"
 
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace app {
+namespace Corvane::Brasswing {
 
 GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     GameAssets assets;
@@ -29,4 +29,4 @@ std::filesystem::path GameAssets::DefaultFolder() {
     return BRASSWING_DEFAULT_ASSETS;
 }
 
-}  // namespace app
+}  // namespace Corvane::Brasswing
