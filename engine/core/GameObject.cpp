@@ -9,6 +9,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Get().CreateObject(std::move(name), parent);
 }
 
+// Newest first, so a component going away can still read the ones added before it, the
+// Transform above all.
+GameObject::~GameObject() {
+    while (!m_components.empty()) m_components.pop_back();
+}
+
 void GameObject::SetActive(bool value) {
     if (m_activeSelf == value) return;
     const bool wasActive = activeInHierarchy();

@@ -17,6 +17,7 @@ namespace engine {
 class GameObject final : public Object {
 public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
 
     Transform* transform() const { return m_transform; }
 

@@ -57,6 +57,23 @@ TEST_F(ObjectTest, RefConvertsToABaseAndComparesByTarget) {
     EXPECT_TRUE(engine::Ref<Marker>() == nullptr);
 }
 
+// Reads its object's Transform while it is being freed, as body and collider wrappers do.
+struct PlaceReader : engine::Behaviour {
+    explicit PlaceReader(float* out) : lastX(out) {}
+    ~PlaceReader() override { *lastX = transform()->position().x; }
+    float* lastX;
+};
+
+TEST_F(ObjectTest, AComponentGoingAwayCanStillReadItsTransform) {
+    float lastX = 0.0f;
+    engine::GameObject* object = engine::GameObject::Create("Body");
+    object->transform()->SetPosition({4, 0});
+    object->AddComponent<PlaceReader>(&lastX);
+    engine::Object::Destroy(object);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(lastX, 4.0f) << "components go newest first, the Transform last";
+}
+
 TEST_F(ObjectTest, DestroyingTwiceOrNullIsHarmless) {
     engine::GameObject* object = engine::GameObject::Create("Twice");
     engine::Ref<engine::GameObject> ref = object;
