@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlPlatform.h"
@@ -129,10 +130,13 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
                                                             : LevelPreviewScene::kDataScene);
 
+    int exitCode = 0;
     switch (mode) {
-        case Mode::Headless: return RunHeadless(options);
-        case Mode::Screenshot: return RunScreenshot(options, *platform);
-        case Mode::Window: engine::Application::RunLoop(); return 0;
+        case Mode::Headless: exitCode = RunHeadless(options); break;
+        case Mode::Screenshot: exitCode = RunScreenshot(options, *platform); break;
+        case Mode::Window: engine::Application::RunLoop(); break;
     }
-    return 0;
+    // Every object goes with its notifications, before the back ends and the store close.
+    engine::Runtime::Reset();
+    return exitCode;
 }

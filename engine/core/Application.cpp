@@ -59,11 +59,11 @@ void Application::Frame(double unscaledSeconds) {
     InvokeScheduler::Get().RunDue();
     RoutineScheduler::Get().ResumeDue();
     world.RunLateUpdate();
-    for (EngineSystem* system : state.systems) system->Render();
+    for (EngineSystem* system : std::vector<EngineSystem*>(state.systems)) system->Render();
     world.ProcessDestructions();
     SceneManager::ProcessPending();
     world.ProcessDestructions();
-    for (EngineSystem* system : state.systems) system->EndOfFrame();
+    for (EngineSystem* system : std::vector<EngineSystem*>(state.systems)) system->EndOfFrame();
 }
 
 void Application::RunLoop() {

@@ -54,10 +54,12 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : m_entries) {
-        if (entry->id == handle.id && !entry->stopped) {
-            entry->stopped = true;
-            if (!entry->running) Finish(*entry);
+    // Index loop: finishing a routine runs destructors that may start others.
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = *m_entries[i];
+        if (entry.id == handle.id && !entry.stopped) {
+            entry.stopped = true;
+            if (!entry.running) Finish(entry);
         }
     }
 }

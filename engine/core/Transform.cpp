@@ -40,6 +40,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = newParent;
     if (newParent != nullptr) newParent->m_children.push_back(this);
+    ++s_changeCount;
 
     if (worldPositionStays) {
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
@@ -97,12 +98,14 @@ Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint
 
 void Transform::SetPosition(Vector3 value) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(value) : value;
+    ++s_changeCount;
 }
 
 float Transform::rotation() const { return m_parent ? m_parent->rotation() + m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(float degrees) {
     m_localRotation = m_parent ? degrees - m_parent->rotation() : degrees;
+    ++s_changeCount;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -135,6 +138,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++s_changeCount;
 }
 
 }  // namespace engine

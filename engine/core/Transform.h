@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,11 +32,20 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 value) { m_localPosition = value; }
+    void SetLocalPosition(Vector3 value) {
+        m_localPosition = value;
+        ++s_changeCount;
+    }
     float localRotation() const { return m_localRotation; }
-    void SetLocalRotation(float degrees) { m_localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        m_localRotation = degrees;
+        ++s_changeCount;
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 value) { m_localScale = value; }
+    void SetLocalScale(Vector3 value) {
+        m_localScale = value;
+        ++s_changeCount;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 value);
@@ -51,8 +61,13 @@ public:
     Vector3 right() const;
     Vector3 up() const;
 
+    // Rises with every change of any transform's placement or parent, so a module that
+    // mirrors transforms (physics) can tell in one comparison that nothing moved.
+    static std::uint64_t changeCount() { return s_changeCount; }
+
 private:
     friend class World;
+    static inline std::uint64_t s_changeCount = 0;
     void DetachFromParent();
 
     Transform* m_parent = nullptr;

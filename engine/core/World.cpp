@@ -264,8 +264,13 @@ void World::BroadcastApplicationQuit() {
 void World::MoveToScene(GameObject* root, int scene) { root->transform()->root()->gameObject()->m_scene = scene; }
 
 void World::DestroyScenesWhere(const std::function<bool(int scene)>& selected) {
-    for (GameObject* root : RootObjects()) {
-        if (root->IsAlive() && selected(root->m_scene)) DestroyObjectNow(root);
+    // Newest first, the reverse of construction: long-lived services such as the event
+    // dispatcher are still there while the objects built on them say goodbye.
+    std::vector<std::pair<GameObject*, std::shared_ptr<detail::LifeToken>>> roots;
+    for (GameObject* root : RootObjects()) roots.emplace_back(root, root->LifeToken());
+    for (auto entry = roots.rbegin(); entry != roots.rend(); ++entry) {
+        auto& [root, life] = *entry;
+        if (life->alive && root->transform()->parent() == nullptr && selected(root->m_scene)) DestroyObjectNow(root);
     }
 }
 

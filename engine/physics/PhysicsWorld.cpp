@@ -96,9 +96,12 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Nothing anywhere moved since the last walk: every body already matches its transform.
+    if (Transform::changeCount() == m_syncedAtChange) return;
     for (std::size_t i = 0; i < m_tracked.size(); ++i) {
         if (ReadPose(*m_tracked[i].transform) != m_tracked[i].pose) SyncBody(*m_bodies[i]);
     }
+    m_syncedAtChange = Transform::changeCount();
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {

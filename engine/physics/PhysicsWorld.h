@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -123,6 +124,8 @@ private:
     std::unique_ptr<b2World> m_world;
     std::vector<std::unique_ptr<Body>> m_bodies;
     std::vector<Tracked> m_tracked;
+    // Transform::changeCount() when the tracked transforms were last compared.
+    std::uint64_t m_syncedAtChange = 0;
     // In the order they came into the world, so trigger reports are reproducible.
     std::vector<Collider2D*> m_colliders;
     TriggerTracker m_triggers;

@@ -2,6 +2,8 @@
 #include "engine/core/Transform.h"
 #include "tests/support/HeadlessTest.h"
 
+#include <functional>
+
 namespace {
 
 using TransformTest = test::HeadlessTest;
@@ -135,6 +137,38 @@ TEST_F(TransformTest, DestroyedChildLeavesItsParentsList) {
     EXPECT_EQ(root->childCount(), 1) << "still there until the end of the frame";
     RunFrames(1);
     EXPECT_EQ(root->childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransformTest, EveryPlacementChangeRaisesTheChangeCountAndReadsDoNot) {
+    engine::Transform* parent = Make("Parent");
+    engine::Transform* child = Make("Child", parent);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"local position", [&] { child->SetLocalPosition({1, 2}); }},
+        {"local rotation", [&] { child->SetLocalRotation(30); }},
+        {"local scale", [&] { child->SetLocalScale({2, 2, 1}); }},
+        {"world position", [&] { child->SetPosition({3, 3}); }},
+        {"world rotation", [&] { child->SetRotation(10); }},
+        {"new parent", [&] { child->SetParent(nullptr); }},
+        {"parent again", [&] { child->SetParent(parent, false); }},
+        {"a parent's move", [&] { parent->SetLocalPosition({5, 0}); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = engine::Transform::changeCount();
+        c.change();
+        EXPECT_GT(engine::Transform::changeCount(), before) << c.what;
+    }
+    const std::uint64_t before = engine::Transform::changeCount();
+    (void)child->position();
+    (void)child->lossyScale();
+    (void)child->TransformPoint({1, 1});
+    EXPECT_EQ(engine::Transform::changeCount(), before) << "reading moves nothing";
 }
 
 }  // namespace
