@@ -9,11 +9,12 @@ bash scripts/setup.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc)
-extra=()
-if [ "${CI:-}" = "true" ]; then extra+=(-DBRASSWING_WERROR=ON); fi
+werror=OFF
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+extra=(-DBRASSWING_WERROR=$werror)
 # shellcheck disable=SC2206
 extra+=(${CMAKE_ARGS:-})
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASSWING_TESTS=ON "${extra[@]}"
 cmake --build "$BUILD_DIR" -j"$JOBS"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" --timeout 600
+ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j"$JOBS" --timeout 600
