@@ -50,8 +50,10 @@ GameController::GameController() {
 
 void GameController::Replay() {
     // The first wave starts right here; a start still pending from the level's own start
-    // would run it a second time alongside.
+    // would run it a second time alongside, and a completion pending from the abandoned
+    // run would complete the new one (and skip a level) before its waves are done.
     CancelInvoke(kWaveBegin);
+    CancelInvoke(kLevelCompleted);
     if (m_services.loadShieldStats) m_services.loadShieldStats();
     if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) {
         wave->ResetCurrentWave();

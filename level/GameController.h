@@ -68,8 +68,8 @@ public:
     const std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>& WaveTemplate() const { return m_waveTemplate; }
 
     // Restarts the level at once: shield reloaded, first wave started, Starting posted.
-    // The level bonus stays the one drawn when the scene started; other scheduled calls
-    // keep running.
+    // The level bonus stays the one drawn when the scene started; a pending first wave or
+    // completion of the abandoned run is dropped.
     void Replay();
     // Pays multier times the level bonus and saves.
     void ClaimLevelBonus(int multier);
@@ -78,9 +78,14 @@ public:
     void UnregisterEvents() override;
 
     void Awake() override;
-    void OnEnable() override { RegisterEvents(); }
+    // A second controller is on its way out: it neither listens nor starts a level.
+    void OnEnable() override {
+        if (Ins() == this) RegisterEvents();
+    }
     void OnDisable() override { UnregisterEvents(); }
-    void Start() override { Init(); }
+    void Start() override {
+        if (Ins() == this) Init();
+    }
     void Update() override { SwitchWaveState(); }
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

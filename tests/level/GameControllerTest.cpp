@@ -294,6 +294,38 @@ TEST_F(GameControllerTest, ReplayBeforeTheFirstWaveRunsItOnlyOnce) {
     EXPECT_EQ(pool.releases.size(), 1u);
 }
 
+// A replay starts the level over: a completion still pending from the abandoned run must
+// not complete the new one before its own final wave.
+TEST_F(GameControllerTest, ReplayInTheCompletionDelayDropsThePendingCompletion) {
+    GameController* controller = StartLevel();
+    runner.RunUntil(
+        [&] {
+            pool.DeactivateAll();
+            return std::count(events.begin(), events.end(), "WAVE_PASSED") == 2;
+        },
+        3000);
+    events.clear();
+    eventTimes.clear();
+
+    controller->Replay();
+    RunUntilEvent("Completed");
+    EXPECT_THAT(events, ElementsAre("WAVE_BEGIN", "Starting", "WAVE_PASSED", "WAVE_BEGIN", "WAVE_PASSED", "Completed"));
+    EXPECT_NEAR(TimeOf("Completed") - TimeOf("WAVE_PASSED", 1), 1.5, kHalfFrame)
+        << "completed by the replayed run's own final wave";
+    EXPECT_EQ(saveData->curLevelId, 1);
+}
+
+TEST_F(GameControllerTest, ReplayAfterCompletionDoesNotCompleteTheLevelAgainAtOnce) {
+    GameController* controller = StartLevel();
+    RunUntilEvent("Completed");
+    ASSERT_EQ(saveData->curLevelId, 1);
+
+    controller->Replay();
+    RunBeatingEnemies(0.9);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Completed"), 1) << "the replayed waves are still running";
+    EXPECT_EQ(saveData->curLevelId, 1) << "no level is skipped";
+}
+
 TEST_F(GameControllerTest, ClaimPaysTheBonusTimesTheMultiplierAndSaves) {
     GameController* controller = StartLevel();
     RunFrames(1);
@@ -334,6 +366,8 @@ TEST_F(GameControllerTest, SecondControllerRemovesItself) {
     StartLevel();
     RunFrames(1);
     EXPECT_EQ(GameController::Ins(), first);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Starting"), 1) << "the second one never starts a level";
+    EXPECT_EQ(audioRegistrations, 1);
     EXPECT_EQ(engine::World::Get()
                   .FindObjects(
                       [](const engine::GameObject& object) { return object.GetComponent<GameController>() != nullptr; })
