@@ -62,9 +62,25 @@ void TriggerTracker::Detect(const b2World& world, const std::vector<Collider2D*>
         if (!touching.contains(key)) m_pending.push_back({false, contact});
     }
     for (const auto& [key, contact] : touching) {
-        if (!m_contacts.contains(key)) m_pending.push_back({true, contact});
+        if (m_contacts.contains(key) || CancelPendingStop(key)) continue;
+        m_pending.push_back({true, contact});
     }
     m_contacts = std::move(touching);
+}
+
+// A collider that left the world and came back before this step (a pooled copy handed out
+// again where it was) still touches: its contact goes on, and the queued stop must not
+// reach the new copy.
+bool TriggerTracker::CancelPendingStop(const PairKey& key) {
+    for (Notice& notice : m_pending) {
+        if (notice.enter || notice.delivered) continue;
+        const Collider2D* first = notice.pair.first.Get();
+        const Collider2D* second = notice.pair.second.Get();
+        if (first == nullptr || second == nullptr || KeyOf(*first, *second) != key) continue;
+        notice.delivered = true;
+        return true;
+    }
+    return false;
 }
 
 void TriggerTracker::EndContacts(const Collider2D& collider, bool report) {

@@ -24,7 +24,8 @@ class TriggerTracker {
 public:
     void Detect(const b2World& world, const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& matrix);
     // Ends every contact of a collider that leaves the world; the stops are delivered with
-    // the next dispatch. With report false they are dropped instead.
+    // the next dispatch, unless the collider is back and the pair touches again by the next
+    // step (the contact then simply goes on). With report false they are dropped instead.
     void EndContacts(const Collider2D& collider, bool report);
     // Delivers now the stops still queued for a collider about to be freed, to the other
     // side of each pair while it is in the world, since a later dispatch could not name
@@ -46,6 +47,8 @@ private:
     };
 
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
+    // Drops a queued, undelivered stop of that pair; false when there is none.
+    bool CancelPendingStop(const PairKey& key);
     static void Deliver(const Notice& notice);
     static void Notify(GameObject& object, Collider2D& other, bool enter);
 

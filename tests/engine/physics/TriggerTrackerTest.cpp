@@ -279,6 +279,27 @@ TEST_F(TriggerTrackerTest, AreaDeactivatesWhatLeavesIt) {
     EXPECT_TRUE(journal.empty()) << "deactivation after the exit reports no second exit";
 }
 
+TEST_F(TriggerTrackerTest, CopyHandedOutAgainInsideTheAreaBeforeTheNextStepKeepsItsContact) {
+    SetUpPair();
+    area->AddComponent<Deactivator>(false);
+    MoveVisitorIn();
+    RunFrames(1);
+    journal.clear();
+    // Back to its pool and handed out again in the same frame, still inside the area.
+    visitor->SetActive(false);
+    visitor->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(visitor->activeSelf()) << "the new copy is not switched off by the old copy's exit";
+    EXPECT_TRUE(journal.empty()) << "as far as any step saw, the pair never stopped touching";
+
+    visitor->SetActive(false);
+    MoveVisitorOut();
+    visitor->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"area exit visitor"})) << "handed out outside the area: it did leave";
+    EXPECT_FALSE(visitor->activeSelf());
+}
+
 // Reacts to a contact by querying the world and adding a collider, all inside delivery.
 class Spawner : public engine::Behaviour, public engine::ITriggerListener {
 public:
