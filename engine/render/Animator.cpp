@@ -202,7 +202,10 @@ bool Animator::AdvanceLayer(int layer, double seconds) {
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeEnd) {
     if (clip.events().empty()) return true;
     const double length = clip.length();
-    const auto firstLoop = static_cast<long long>(std::floor(from / length));
+    // An event at the very end of a looping clip lies on the next loop's start: when `from`
+    // is exactly there, it belongs to the loop before.
+    const auto loopOfFrom = static_cast<long long>(std::floor(from / length));
+    const long long firstLoop = clip.isLooping() ? std::max(loopOfFrom - 1, 0LL) : loopOfFrom;
     const auto lastLoop = clip.isLooping() ? static_cast<long long>(std::floor(to / length)) : 0;
     for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
         for (const AnimationEvent& event : clip.events()) {

@@ -165,6 +165,23 @@ TEST_F(AnimatorTest, EventsFireOnceEachTimeThePlayheadCrossesThem) {
     }
 }
 
+TEST_F(AnimatorTest, EventAtTheEndOfALoopingClipFiresOnEveryLoopWhereverTheStepsLand) {
+    const engine::Json json = engine::Json::parse(R"({ "name": "Ticker", "layers": [ { "name": "Base",
+        "states": [ { "name": "Spin", "clip": { "name": "Spin", "length": 1, "loop": true,
+            "events": [ { "time": 1, "operation": "Tick" } ] } } ] } ] })");
+    const std::string file = "ticker.json";
+    auto* ticker = engine::GameObject::Create("Ticker")->AddComponent<engine::Animator>(
+        engine::AnimatorController::FromJson(engine::JsonNode(json, file, "")));
+    int ticks = 0;
+    ticker->RegisterOperation("Tick", [&ticks] { ++ticks; });
+    for (const float step : {0.3f, 0.25f}) {
+        ticks = 0;
+        ticker->Play("Spin", 0);
+        for (int i = 0; i < 9; ++i) ticker->Advance(step);
+        EXPECT_EQ(ticks, 2) << "at 1 s and 2 s, with steps of " << step << " s";
+    }
+}
+
 TEST_F(AnimatorTest, NonLoopingClipHoldsItsEndOrLeavesOnExitTime) {
     animator->Play("Hit", 0);
     animator->Advance(0.1f);
