@@ -54,8 +54,11 @@ void DataGroup::Initialize() {
     RestorePassiveSkills();
     QuestDataInitialize();
     ApplySettings();
-    GrantFirstRun();
+    const bool granted = GrantFirstRun();
     saveData->SaveData();
+    // Only now that the document holds the first-run gifts: a start cut short before this
+    // point runs as a first start again instead of leaving a player without coins.
+    if (granted) Pref::SetIsFirstTime(false);
 }
 
 void DataGroup::LevelDataInitialize() {
@@ -159,6 +162,8 @@ void DataGroup::UpgradeSkill(int id, PassiveSkillSO* skillDataSO, const Callback
                              const Callback& upgradeFailed) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr || skillDataSO == nullptr || skillDataSO->IsMaxLevel()) return;
+    // Without its save record the bought level could not be kept.
+    if (saveData->GetSkillData(id) == nullptr) return;
     const int price = skillDataSO->upgradePrice;
     if (saveData->coin < price) {
         Call(upgradeFailed);
@@ -293,13 +298,13 @@ void DataGroup::ApplySettings() {
 
 // A player whose first start was cut short after earning coins keeps the flag set, and
 // the grant is tried again at the next start.
-void DataGroup::GrantFirstRun() {
+bool DataGroup::GrantFirstRun() {
     UserDataHandler* saveData = UserDataHandler::Ins();
-    if (!Pref::IsFirstTime() || saveData->coin > 0) return;
+    if (!Pref::IsFirstTime() || saveData->coin > 0) return false;
     const bool testing = gameConfig && gameConfig->testingModeEnable;
     saveData->coin += testing ? kTestingStartingCoin : (gameConfig ? gameConfig->startingCoin : 0);
     AddFirstChest();
-    Pref::SetIsFirstTime(false);
+    return true;
 }
 
 int DataGroup::LevelCount() const {

@@ -88,7 +88,9 @@ public:
 private:
     void RestorePassiveSkills();
     void ApplySettings();
-    void GrantFirstRun();
+    // True when the first-run coins and chest were given; the caller saves, then clears the
+    // first-run flag.
+    bool GrantFirstRun();
     int LevelCount() const;
 };
 

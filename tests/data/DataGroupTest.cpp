@@ -13,6 +13,8 @@
 #include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
 #include <cstdlib>
 
@@ -140,6 +142,43 @@ TEST_F(DataGroupTest, FirstStartGivesEveryCatalogEntryARecordAndTheFirstRunGifts
         << "the start-up ends with a save";
 }
 
+// A kill right after the first-run flag is stored must not cost the player the first-run
+// coins and chest: the flag may only be stored once a document holding them is.
+TEST_F(DataGroupTest, FirstRunFlagIsStoredOnlyAfterTheGrantIsSaved) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-datagroup-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    engine::Prefs::SetShared(engine::Prefs::Open(folder));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / engine::Prefs::FileName).c_str(), &db), SQLITE_OK);
+    // Notes the stored document at the moment the flag is written.
+    const char* watch =
+        "CREATE TABLE flagWritten (document TEXT);"
+        "CREATE TRIGGER flagInserted AFTER INSERT ON prefs WHEN NEW.key = 'IsFirstTime' BEGIN "
+        "  INSERT INTO flagWritten SELECT value FROM prefs WHERE key = 'GameData'; END;"
+        "CREATE TRIGGER flagUpdated AFTER UPDATE ON prefs WHEN NEW.key = 'IsFirstTime' BEGIN "
+        "  INSERT INTO flagWritten SELECT value FROM prefs WHERE key = 'GameData'; END;";
+    ASSERT_EQ(sqlite3_exec(db, watch, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+
+    StartGame();
+    ASSERT_FALSE(Pref::IsFirstTime());
+    std::vector<std::string> documents;
+    sqlite3_exec(
+        db, "SELECT document FROM flagWritten",
+        [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
+            return 0;
+        },
+        &documents, nullptr);
+    sqlite3_close(db);
+    engine::Prefs::SetShared(engine::Prefs::InMemory());
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_NE(documents[0].find("\"coin\":" + std::to_string(catalog->gameConfig->startingCoin) + ","),
+              std::string::npos)
+        << "stored when the flag went: " << documents[0];
+    EXPECT_NE(documents[0].find("\"coinsBonus\":500"), std::string::npos) << "the first chest too";
+}
+
 TEST_F(DataGroupTest, TestingModeStartsRichWithEverythingUnlocked) {
     StartGame(true);
     EXPECT_EQ(saveData->coin, 1'000'000);
@@ -258,6 +297,21 @@ TEST_F(DataGroupTest, UpgradesAtTheMaximumOrLockedTakeNothing) {
     catalog->UpgradeSkill(0, skill, Note("upgraded"), Note("failed"));
     EXPECT_EQ(events, "");
     EXPECT_EQ(saveData->coin, 1'000'000);
+}
+
+// Without a save record the upgrade could never be stored: the player would pay for a level
+// that is gone at the next start.
+TEST_F(DataGroupTest, SkillUpgradeWithoutASaveRecordTakesNothing) {
+    StartGame();
+    saveData->coin = 1'000'000;
+    PassiveSkillSO* skill = assets.skillShop->skillStats[0].get();
+    const std::string before = skill->ToJson();
+    const int missingId = static_cast<int>(saveData->skillStats.size());
+    catalog->UpgradeSkill(missingId, skill, Note("upgraded"), Note("failed"));
+    catalog->UpgradeSkill(-1, skill, Note("upgraded"), Note("failed"));
+    EXPECT_EQ(events, "");
+    EXPECT_EQ(saveData->coin, 1'000'000);
+    EXPECT_EQ(skill->ToJson(), before);
 }
 
 TEST_F(DataGroupTest, SkillUpgradeIsNotReducedAndPostsBoosterUpdateFirst) {
