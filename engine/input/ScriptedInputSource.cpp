@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaximumFrame = 100000000;
+// A drag is a gesture, and every frame of it is a step held in memory.
+constexpr int kMaximumDragFrames = 10000;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -122,6 +124,10 @@ ScriptedInputSource& ScriptedInputSource::Text(int frame, std::string utf8) {
 }
 
 void ScriptedInputSource::LoadFile(const std::filesystem::path& file) {
+    // A folder opens and reads as nothing, which would pass for an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw AssetError(file.string(), "", "a folder, not an input script");
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw AssetError(file.string(), "", "cannot open the input script");
     std::ostringstream text;
@@ -160,7 +166,7 @@ void ScriptedInputSource::LoadText(std::string_view script, const std::string& l
         } else if (action == "drag") {
             const Space space = reader.SpaceOf(words, 5);
             parsed.Drag(frame, {reader.Float(words[2]), reader.Float(words[3])},
-                        {reader.Float(words[4]), reader.Float(words[5])}, reader.Int(words[6], 1, kMaximumFrame),
+                        {reader.Float(words[4]), reader.Float(words[5])}, reader.Int(words[6], 1, kMaximumDragFrames),
                         space);
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             if (words.size() != 3) reader.Fail("'" + std::string(action) + "' takes one key name");
@@ -170,7 +176,9 @@ void ScriptedInputSource::LoadText(std::string_view script, const std::string& l
             if (action == "keyup") parsed.KeyUp(frame, key);
         } else if (action == "text") {
             const std::size_t textStart = code.find("text") + 4;
-            std::string_view text = line.substr(std::min(textStart + 1, line.size()));
+            std::string_view text = code.substr(std::min(textStart + 1, code.size()));
+            // The blanks before a comment belong to the layout of the file, not to the text.
+            if (hash != std::string_view::npos) text = text.substr(0, text.find_last_not_of(" \t") + 1);
             parsed.Text(frame, std::string(text));
         } else {
             reader.Fail("unknown action '" + std::string(action) +

@@ -21,7 +21,7 @@ namespace engine {
 //         .Key(30, KeyCode::Escape);
 // Script files hold one step per line, '#' starts a comment:
 //   <frame> press|move|release|tap <x> <y> [world|screen]
-//   <frame> drag <x1> <y1> <x2> <y2> <frames> [world|screen]
+//   <frame> drag <x1> <y1> <x2> <y2> <frames> [world|screen]   (frames: 1 to 10 000)
 //   <frame> key|keydown|keyup <KeyName>          (key: down, and up the next frame)
 //   <frame> text <the rest of the line, which cannot hold a #>
 // Points are screen pixels unless "world" is given.

@@ -115,11 +115,12 @@ TEST_F(ScriptedInputTest, ScriptTextDrivesTheSameSteps) {
         "3 release 50 60\r\n"
         "\n"
         "4 key Escape\n"
-        "5 text hello world\n",
+        "5 text hello world\n"
+        "6 text typed # not typed\n",
         "test.input");
     RunFrames(6);
-    const std::vector<std::string> expected{"1 down (10,20)", "2 held (30,40)", "3 up (50,60)", "4 escape",
-                                            "5 text hello world"};
+    const std::vector<std::string> expected{"1 down (10,20)", "2 held (30,40)",     "3 up (50,60)",
+                                            "4 escape",       "5 text hello world", "6 text typed"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -139,6 +140,7 @@ TEST(ScriptedInputSource, BadScriptLinesNameTheLineAndAddNothing) {
         {"1 key Hyper", "line 1", "unknown key 'Hyper'"},
         {"1 key", "line 1", "takes one key name"},
         {"1 drag 0 0 1 1 0", "line 1", "expected a whole number"},
+        {"1 drag 0 0 1 1 100000000", "line 1", "from 1 to 10000"},
         {"7", "line 1", "expected '<frame> <action>"},
     };
     for (const Case& c : cases) {
@@ -158,6 +160,11 @@ TEST(ScriptedInputSource, BadScriptLinesNameTheLineAndAddNothing) {
 TEST(ScriptedInputSource, MissingScriptFileIsAnError) {
     ScriptedInputSource source;
     EXPECT_THROW(source.LoadFile("/nonexistent/demo.input"), engine::AssetError);
+}
+
+TEST(ScriptedInputSource, AFolderIsNotAScript) {
+    ScriptedInputSource source;
+    EXPECT_THROW(source.LoadFile(testing::TempDir()), engine::AssetError) << "not an empty script";
 }
 
 }  // namespace
