@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,8 +20,8 @@ namespace {
 
 using engine::JsonNode;
 
-// Upper bound of every authored price and step, far below the point where the prices a
-// long game accumulates could overflow.
+// Upper bound of every authored price and step, and of every price the upgrades lead to,
+// far below the point where the prices a long game accumulates could overflow.
 constexpr int kMaxPrice = 100'000'000;
 constexpr int kMaxLevelLimit = 1000;
 
@@ -63,6 +64,18 @@ void Price(const JsonNode& entry, std::string_view member, int value) { Between(
 void Level(const JsonNode& entry, std::string_view levelMember, int level, std::string_view maxMember, int maxLevel) {
     Between(entry, maxMember, maxLevel, 0, kMaxLevelLimit);
     Between(entry, levelMember, level, 0, maxLevel);
+}
+
+// Each upgrade from level firstLevel to lastLevel adds step times that level to the price:
+// steps that are sane one by one can still add up past any price.
+void PriceAtMaxLevel(const JsonNode& entry, std::string_view stepMember, std::string_view what, int price, int step,
+                     int firstLevel, int lastLevel) {
+    std::int64_t levels = 0;
+    for (int level = firstLevel; level <= lastLevel; ++level) levels += level;
+    const std::int64_t reached = price + static_cast<std::int64_t>(step) * levels;
+    Check(entry, stepMember, reached <= kMaxPrice,
+          "reaches " + std::string(what) + " of " + NumberText(reached) +
+              " at the maximum level; it must stay at most " + NumberText(kMaxPrice));
 }
 
 // Remembers where each name was first used, to report a repeated one with both places.
@@ -162,6 +175,10 @@ std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry, const KnownNames& name
     Above(entry, "fireRateUpFactor", gun->fireRateUpFactor, 0.0f);
     Above(entry, "damageUpFactor", gun->damageUpFactor, 0.0f);
     Above(entry, "critRateUpFactor", gun->critRateUpFactor, 0.0f);
+    PriceAtMaxLevel(entry, "upgradePriceUp", "an upgrade price", gun->upgradePrice, gun->upgradePriceUp, gun->level + 1,
+                    gun->maxLevel);
+    PriceAtMaxLevel(entry, "buyingPriceUp", "a buying price", gun->buyingPrice, gun->buyingPriceUp, gun->level + 1,
+                    gun->maxLevel);
     return gun;
 }
 
@@ -199,6 +216,8 @@ std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const KnownName
     Level(entry, "level", skill->level, "maxLevel", skill->maxLevel);
     Price(entry, "upgradePrice", skill->upgradePrice);
     Price(entry, "upgradePriceUp", skill->upgradePriceUp);
+    PriceAtMaxLevel(entry, "upgradePriceUp", "an upgrade price", skill->upgradePrice, skill->upgradePriceUp,
+                    skill->level + 1, skill->maxLevel);
     if (IsPriceReduction(skill->type)) {
         // A reduction of the whole price would give units and upgrades away.
         const float rateAtMax =
@@ -241,6 +260,9 @@ std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file, cons
     Price(entry, "repairPriceUp", shield->repairPriceUp);
     Price(entry, "upgradePriceUp", shield->upgradePriceUp);
     Above(entry, "durabilityUpFactor", shield->durabilityUpFactor, 0.0f);
+    // The shield steps by the level it has before each upgrade.
+    PriceAtMaxLevel(entry, "upgradePriceUp", "an upgrade price", shield->upgradePrice, shield->upgradePriceUp,
+                    shield->level, shield->maxLevel - 1);
     return shield;
 }
 

@@ -161,6 +161,13 @@ TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
          "guns.json: gunStats[5]: expected object, got null"},
         {"guns.json", [](engine::Json& j) { j["gunStats"][0]["poolKey"] = "unit_99"; },
          "guns.json: gunStats[0].poolKey: unknown pool key \"unit_99\" (no pool of pools.json has that id)"},
+        // Every step is a sane price on its own; the upgrades add them up level by level.
+        {"guns.json", [](engine::Json& j) { j["gunStats"][0]["upgradePriceUp"] = 50'000'000; },
+         "guns.json: gunStats[0].upgradePriceUp: reaches an upgrade price of 2750000100 at the maximum level; it "
+         "must stay at most 100000000"},
+        {"guns.json", [](engine::Json& j) { j["gunStats"][1]["buyingPriceUp"] = 40'000'000; },
+         "guns.json: gunStats[1].buyingPriceUp: reaches a buying price of 2200000105 at the maximum level; it "
+         "must stay at most 100000000"},
         {"skills.json", [](engine::Json& j) { j["skillStats"][2]["type"] = "FREE_COINS"; },
          "skills.json: skillStats[2].type: unknown passive skill type \"FREE_COINS\" (expected one of "
          "CRIT_DAMAGE_UP, REDUCE_UPGRADE_PRICE, REDUCE_BUYING_PRICE, INCREASE_ENEMY_BONUS, GUN_DAMAGE_UP)"},
@@ -171,6 +178,12 @@ TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
          "stay below 1"},
         {"shield.json", [](engine::Json& j) { j["durability"] = -5; },
          "shield.json: durability: must be above 0, got -5"},
+        {"skills.json", [](engine::Json& j) { j["skillStats"][0]["upgradePriceUp"] = 90'000'000; },
+         "skills.json: skillStats[0].upgradePriceUp: reaches an upgrade price of 4950000400 at the maximum level; it "
+         "must stay at most 100000000"},
+        {"shield.json", [](engine::Json& j) { j["upgradePriceUp"] = 30'000'000; },
+         "shield.json: upgradePriceUp: reaches an upgrade price of 3150000150 at the maximum level; it must stay at "
+         "most 100000000"},
         {"shield.json", [](engine::Json& j) { j["repairPrice"] = "cheap"; },
          "shield.json: repairPrice: expected integer, got string"},
         {"enemies.json", [](engine::Json& j) { j["enemyStats"][0]["minAttackSpeed"] = 2.0; },
