@@ -253,18 +253,22 @@ void SpriteRecipeLibrary::AddDocument(std::string label, std::string_view jsonTe
     const JsonNode root(document->root, document->label, "");
     root.Check(root.Value().is_object(), "expected an object with \"sprites\"");
     CheckMembers(root, {"description", "palette", "sprites"});
+    // Colours and sprites join the library only once the whole file is accepted: a
+    // refused file must leave nothing behind, least of all sprites pointing into it.
+    Palette palette = m_palette;
+    std::map<std::string, Source, std::less<>> sources;
     if (root.Has("palette")) {
-        const JsonNode palette = root["palette"];
-        palette.Check(palette.Value().is_object(), "expected an object of named colours");
-        for (const auto& [name, value] : palette.Value().items()) {
-            const JsonNode entry = palette[name];
+        const JsonNode colours = root["palette"];
+        colours.Check(colours.Value().is_object(), "expected an object of named colours");
+        for (const auto& [name, value] : colours.Value().items()) {
+            const JsonNode entry = colours[name];
             Color color;
             if (!value.is_string() || !ParseHexColor(value.get<std::string>(), color))
                 entry.Fail("expected #rrggbb or #rrggbbaa");
-            const auto known = m_palette.find(name);
-            if (known != m_palette.end() && !(known->second == color))
+            const auto known = palette.find(name);
+            if (known != palette.end() && !(known->second == color))
                 entry.Fail("colour '" + name + "' is already defined with another value");
-            m_palette[name] = color;
+            palette[name] = color;
         }
     }
     const JsonNode sprites = root["sprites"];
@@ -276,8 +280,11 @@ void SpriteRecipeLibrary::AddDocument(std::string label, std::string_view jsonTe
         const auto known = m_sources.find(name);
         if (known != m_sources.end())
             sprite["name"].Fail("sprite '" + name + "' is already defined in " + known->second.document->label);
-        m_sources[name] = Source{document.get(), i};
+        if (!sources.emplace(name, Source{document.get(), i}).second)
+            sprite["name"].Fail("sprite '" + name + "' is already defined in " + document->label);
     }
+    m_palette = std::move(palette);
+    m_sources.merge(sources);
     m_documents.push_back(std::move(document));
 }
 

@@ -120,6 +120,23 @@ TEST(SpriteRecipeLibrary, BadRecipesNameTheFileAndThePlace) {
     }
 }
 
+TEST(SpriteRecipeLibrary, ARefusedDocumentLeavesTheLibraryAsItWas) {
+    SpriteRecipeLibrary library;
+    library.AddDocument("parts.json", kParts);
+    EXPECT_THROW(library.AddDocument("bad.json", R"({"palette": {"ink": "#123456"}, "sprites": [
+        {"name": "early", "size": [4, 4], "shapes": []},
+        {"name": "", "size": [4, 4], "shapes": []}]})"),
+                 AssetError);
+    library.AddDocument("more.json", R"({"palette": {"ink": "#654321"}, "sprites": [
+        {"name": "early", "size": [4, 4], "shapes": [
+          {"shape": "circle", "center": [2, 2], "radius": 2, "fill": "ink"}]}]})");
+    library.Resolve();
+    EXPECT_EQ(library.size(), 3u) << "nothing of the refused file stays behind";
+    const engine::SpriteRecipe* early = library.Find("early");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->shapes.size(), 1u) << "the sprite comes from the file that was taken";
+}
+
 TEST(SpriteRecipeLibrary, MissingFolderIsAnError) {
     SpriteRecipeLibrary library;
     EXPECT_THROW(library.LoadFolder("/nonexistent/sprites"), AssetError);
