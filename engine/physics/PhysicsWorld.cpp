@@ -238,8 +238,11 @@ void PhysicsWorld::DestroyBody(Body& body) {
 
 void PhysicsWorld::Attach(Collider2D& collider, Body& body) {
     // A shape can't be built from a broken scale; it gets the right one at the next sync.
+    // A broken position alone does not stop it: the synced pose keeps this scale, so no
+    // later sync would rebuild the shape.
     const Pose& pose = PoseOf(body);
-    const Vector2 scale = pose.IsFinite() ? Vector2{pose.scaleX, pose.scaleY} : Vector2::one();
+    const bool finiteScale = std::isfinite(pose.scaleX) && std::isfinite(pose.scaleY);
+    const Vector2 scale = finiteScale ? Vector2{pose.scaleX, pose.scaleY} : Vector2::one();
     b2FixtureDef definition;
     definition.density = 1.0f;
     definition.friction = kFriction;

@@ -239,6 +239,16 @@ TEST_F(Physics2DTest, NonFiniteTransformLeavesTheColliderWhereItWasWithOneErrorL
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f)) << "a finite place is taken up again";
 }
 
+TEST_F(Physics2DTest, ColliderMadeAtANonFinitePlaceGetsItsScaleOnceThePlaceIsFinite) {
+    engine::LogCapture capture;
+    engine::GameObject* box = engine::GameObject::Create("box");
+    box->transform()->SetLocalScale({2, 2, 1});
+    box->transform()->SetPosition({std::numeric_limits<float>::quiet_NaN(), 0});
+    box->AddComponent<engine::BoxCollider2D>();
+    box->transform()->SetPosition({0, 0});
+    EXPECT_NE(Physics2D::OverlapPoint({0.9f, 0}), nullptr) << "a unit box at scale 2 reaches x = 1";
+}
+
 TEST_F(Physics2DTest, ColliderBuiltByATemplateIsFoundWhereTheCopyWasPlaced) {
     engine::Templates::Register(
         "Coin", [](engine::GameObject& root) { root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.25f); });
