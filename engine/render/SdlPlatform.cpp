@@ -72,7 +72,11 @@ SdlPlatform::~SdlPlatform() {
     for (EngineSystem* system : m_systems) Application::RemoveSystem(system);
     m_drawing.reset();
     m_input.reset();
-    if (m_sdlStarted) SDL_Quit();
+    if (!m_sdlStarted) return;
+    // SDL_Quit would also close what others opened (the sound device); only the last
+    // user lets go of SDL's global state, hints such as the dummy video driver included.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void SdlPlatform::Install() {

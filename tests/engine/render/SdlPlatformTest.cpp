@@ -99,6 +99,16 @@ TEST_F(SdlPlatformTest, ScreenshotRunWritesTheDemoFrameAndQuits) {
     SDL_FreeSurface(picture);
 }
 
+TEST_F(SdlPlatformTest, EndingARunStopsOnlyTheSdlPartsItStarted) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    options.screenshotFile = Temp("unused.png");
+    platform = engine::SdlPlatform::Create(options);
+    platform.reset();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device someone else opened stays open";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_WasInit(0), 0u) << "and SDL is off once its last user is done";
+}
+
 TEST_F(SdlPlatformTest, HeadlessRunsUseNoSdlAndStillReadScripts) {
     const std::filesystem::path script = Temp("press.input");
     std::ofstream(script) << "1 press 10 20\n2 release 10 20\n";
