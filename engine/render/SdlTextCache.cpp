@@ -26,7 +26,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : m_pictures) SDL_DestroyTexture(entry.picture.texture);
-    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    for (auto& [key, open] : m_fonts) TTF_CloseFont(open.font);
     if (m_ttfStarted) TTF_Quit();
 }
 
@@ -72,12 +72,22 @@ void SdlTextCache::EndFrame() {
         SDL_DestroyTexture(item.second.picture.texture);
         return true;
     });
+    // A font at a large size holds megabytes of glyphs; sizes come and go as labels
+    // grow, shrink or the window is resized.
+    std::erase_if(m_fonts, [this](auto& item) {
+        if (m_frame - item.second.lastUsed <= kKeepFrames) return false;
+        TTF_CloseFont(item.second.font);
+        return true;
+    });
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
     if (m_fontFailed) return nullptr;
     const long key = (static_cast<long>(pixelSize) << 16) | (static_cast<long>(outline) << 1) | (bold ? 1 : 0);
-    if (const auto found = m_fonts.find(key); found != m_fonts.end()) return found->second;
+    if (const auto found = m_fonts.find(key); found != m_fonts.end()) {
+        found->second.lastUsed = m_frame;
+        return found->second.font;
+    }
     const std::filesystem::path& file = bold ? m_boldFont : m_regularFont;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
     if (font == nullptr) {
@@ -87,7 +97,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    m_fonts.emplace(key, font);
+    m_fonts.emplace(key, OpenFont{font, m_frame});
     return font;
 }
 

@@ -36,9 +36,11 @@ public:
     // Size the text would have at that pixel size.
     Vector2 Measure(std::string_view utf8, int pixelSize, bool bold);
 
-    // Counts a frame and drops pictures not used for kKeepFrames frames.
+    // Counts a frame and drops pictures and fonts not used for kKeepFrames frames.
     void EndFrame();
     std::size_t size() const { return m_pictures.size(); }
+    // Fonts open at some size (each holds its own glyph cache).
+    std::size_t openFonts() const { return m_fonts.size(); }
     // Pictures made since the start (a steady scene stops adding to it).
     long rendered() const { return m_rendered; }
 
@@ -51,6 +53,10 @@ private:
         Picture picture;
         long lastUsed = 0;
     };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        long lastUsed = 0;
+    };
 
     TTF_Font* Font(int pixelSize, bool bold, int outline);
 
@@ -59,7 +65,7 @@ private:
     std::filesystem::path m_boldFont;
     bool m_ttfStarted = false;
     bool m_fontFailed = false;
-    std::map<long, TTF_Font*> m_fonts;
+    std::map<long, OpenFont> m_fonts;
     std::map<std::string, Entry, std::less<>> m_pictures;
     long m_frame = 0;
     long m_rendered = 0;

@@ -169,6 +169,26 @@ TEST_F(SdlRenderSystemTest, WorldTextIsDrawnAndItsPictureIsReused) {
     EXPECT_EQ(system->texts().rendered(), rendered) << "an unchanged text is not rendered again";
 }
 
+TEST_F(SdlRenderSystemTest, TextPicturesAndFontsOfSizesNoLongerDrawnAreLetGo) {
+    GameObject* label = GameObject::Create("label");
+    auto* text = label->AddComponent<engine::TextMesh>("WAVE 3 - 10");
+    text->SetOutlineColor(Color::FromBytes(255, 0, 0));
+    // A label that grows (a blink, a zoom, a resized window) is drawn at many sizes.
+    for (int step = 0; step < 40; ++step) {
+        text->SetSize(0.2f + 0.05f * static_cast<float>(step));
+        system->DrawFrame();
+        system->EndOfFrame();
+    }
+    EXPECT_GE(system->texts().openFonts(), 40u);
+    label->SetActive(false);
+    for (int i = 0; i <= engine::SdlTextCache::kKeepFrames + 1; ++i) {
+        system->DrawFrame();
+        system->EndOfFrame();
+    }
+    EXPECT_EQ(system->texts().size(), 0u) << "pictures no longer drawn are dropped";
+    EXPECT_EQ(system->texts().openFonts(), 0u) << "and so are the fonts of their sizes";
+}
+
 TEST_F(SdlRenderSystemTest, SoftwareDrawingKeepsOneCopyPerDrawnSizeWhileItIsUsed) {
     engine::SpriteRenderer* a = Add("red", {-1.0f, 0.0f, 0.0f});
     engine::SpriteRenderer* b = Add("red", {1.0f, 0.0f, 0.0f});
