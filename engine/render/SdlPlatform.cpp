@@ -41,6 +41,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
             // Nothing may need a display or a sound device in a screenshot run.
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            // Nothing reads SDL's events offscreen: Ctrl+C and kill must keep stopping
+            // the run instead of becoming quit events nobody sees.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
         if (SDL_Init(SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());

@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,20 @@ TEST_F(SdlPlatformTest, EndingARunStopsOnlyTheSdlPartsItStarted) {
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device someone else opened stays open";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     EXPECT_EQ(SDL_WasInit(0), 0u) << "and SDL is off once its last user is done";
+}
+
+TEST_F(SdlPlatformTest, AScreenshotRunCanStillBeInterrupted) {
+    // Nothing reads SDL's events offscreen, so SDL must not turn Ctrl+C or a kill into
+    // a quit event that nobody sees.
+    struct sigaction before {};
+    struct sigaction after {};
+    sigaction(SIGINT, nullptr, &before);
+    options.screenshotFile = Temp("unused.png");
+    platform = engine::SdlPlatform::Create(options);
+    sigaction(SIGINT, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
 
 TEST_F(SdlPlatformTest, HeadlessRunsUseNoSdlAndStillReadScripts) {
