@@ -20,19 +20,6 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
 
-b2BodyType BodyTypeOf(const Rigidbody2D* rigidbody) {
-    if (rigidbody == nullptr) return b2_staticBody;
-    switch (rigidbody->bodyType()) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_staticBody;
-}
-
 }  // namespace
 
 // Root objects, the common case, need no walk up the parents.
@@ -56,6 +43,15 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // Triggers never make Box2D contacts: the trigger tracker tests them itself.
     if (a->IsSensor() || b->IsSensor()) return false;
     return m_matrix.Collides(ColliderOf(*a)->gameObject()->layer(), ColliderOf(*b)->gameObject()->layer());
+}
+
+b2BodyType PhysicsWorld::Box2dBodyType(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -209,7 +205,7 @@ PhysicsWorld::Body& PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* 
     record->rigidbody = rigidbody;
     const Pose pose = ReadPose(transform);
     b2BodyDef definition;
-    definition.type = BodyTypeOf(rigidbody);
+    definition.type = rigidbody != nullptr ? Box2dBodyType(rigidbody->bodyType()) : b2_staticBody;
     if (pose.IsFinite()) {
         definition.position.Set(pose.x, pose.y);
         definition.angle = pose.rotation * kDegreesToRadians;

@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerTracker.h"
 
 #include <box2d/box2d.h>
@@ -28,6 +29,8 @@ public:
 
     // Shapes never get thinner than this (Box2D refuses shapes without area).
     static constexpr float kMinimumExtent = 0.001f;
+
+    static b2BodyType Box2dBodyType(RigidbodyType2D type);
 
     b2World& box2dWorld() { return *m_world; }
     LayerCollisionMatrix& collisionMatrix() { return m_matrix; }

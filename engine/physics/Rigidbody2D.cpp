@@ -16,18 +16,6 @@ constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 
 bool IsFinite(Vector2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
 
-b2BodyType ToBox2d(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_staticBody;
-}
-
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -130,7 +118,7 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::ApplySettings() {
     if (m_body == nullptr) return;
-    m_body->SetType(ToBox2d(m_bodyType));
+    m_body->SetType(PhysicsWorld::Box2dBodyType(m_bodyType));
     m_body->SetGravityScale(m_gravityScale);
     m_body->SetLinearDamping(std::fmax(m_drag, 0.0f));
     m_body->SetAngularDamping(std::fmax(m_angularDrag, 0.0f));
