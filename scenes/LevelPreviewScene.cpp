@@ -72,32 +72,27 @@ class LevelReporter : public engine::Behaviour {
 public:
     LevelReporter(LevelPreviewScene::ReportLine report, ShieldLine* line) : m_report(std::move(report)), m_line(line) {}
 
-    void OnEnable() override {
-        ActionManagerExtension::RegisterActionEvent(this, GameState::Starting, Callback<&LevelReporter::OnStarting>());
-        ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_BEGIN,
-                                                    Callback<&LevelReporter::OnWaveBegin>());
-        ActionManagerExtension::RegisterActionEvent(this, GameplayAction::WAVE_PASSED,
-                                                    Callback<&LevelReporter::OnWavePassed>());
-        ActionManagerExtension::RegisterActionEvent(this, GameState::Completed, Callback<&LevelReporter::OnCompleted>());
-        ActionManagerExtension::RegisterActionEvent(this, GameState::Gameover, Callback<&LevelReporter::OnGameover>());
-    }
-    void OnDisable() override {
-        ActionManagerExtension::RemoveActionEvent(this, GameState::Starting, Callback<&LevelReporter::OnStarting>());
-        ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_BEGIN, Callback<&LevelReporter::OnWaveBegin>());
-        ActionManagerExtension::RemoveActionEvent(this, GameplayAction::WAVE_PASSED,
-                                                  Callback<&LevelReporter::OnWavePassed>());
-        ActionManagerExtension::RemoveActionEvent(this, GameState::Completed, Callback<&LevelReporter::OnCompleted>());
-        ActionManagerExtension::RemoveActionEvent(this, GameState::Gameover, Callback<&LevelReporter::OnGameover>());
-    }
+    void OnEnable() override { Listen(true); }
+    void OnDisable() override { Listen(false); }
 
     int waveNumber = 0;
     int waveCount = 0;
     Vornhold::Vorn_WaveController* wave = nullptr;
 
 private:
-    template <auto Method>
-    ActionCallback Callback() {
-        return ActionCallback::Bind<Method>(this);
+    // Registers (or removes) every listener, so the two lists cannot drift apart.
+    void Listen(bool on) {
+        Toggle<&LevelReporter::OnStarting>(on, GameState::Starting);
+        Toggle<&LevelReporter::OnWaveBegin>(on, GameplayAction::WAVE_BEGIN);
+        Toggle<&LevelReporter::OnWavePassed>(on, GameplayAction::WAVE_PASSED);
+        Toggle<&LevelReporter::OnCompleted>(on, GameState::Completed);
+        Toggle<&LevelReporter::OnGameover>(on, GameState::Gameover);
+    }
+    template <auto Method, typename Id>
+    void Toggle(bool on, Id id) {
+        const ActionCallback callback = ActionCallback::Bind<Method>(this);
+        if (on) ActionManagerExtension::RegisterActionEvent(this, id, callback);
+        else ActionManagerExtension::RemoveActionEvent(this, id, callback);
     }
     static std::string LevelName() {
         const UserDataHandler* save = UserDataHandler::Ins();
@@ -173,9 +168,7 @@ private:
 };
 
 void BuildStandInEnemy(GameObject& root, const std::string& key, float speed) {
-    GameObject* picture = SceneArt::AddSprite("Picture", key, {0.0f, 0.0f, 0.0f}, "Enemies", 0, SceneArt::kEnemyScale,
-                                              root.transform());
-    (void)picture;
+    SceneArt::AddSprite("Picture", key, {0.0f, 0.0f, 0.0f}, "Enemies", 0, SceneArt::kEnemyScale, root.transform());
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     root.AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
