@@ -5,6 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
@@ -104,6 +108,13 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::AppOptions& options = *parsed.options;
 
+    // All engine state; it goes first at the end, before the back ends and the store close.
+    auto runtime = std::make_unique<engine::Runtime>();
+    runtime->Install<engine::PhysicsWorld>();
+    engine::RenderModule::Install(*runtime);
+    engine::DrawModule::Install(*runtime);
+    engine::Input::InstallState(*runtime);
+
     engine::Log::SetConsoleLevel(options.logLevel);
     engine::Random::InitState(options.seed);
     engine::Application::SetTargetFrameRate(30);
@@ -137,6 +148,6 @@ int main(int argc, char** argv) {
         case Mode::Window: engine::Application::RunLoop(); break;
     }
     // Every object goes with its notifications, before the back ends and the store close.
-    engine::Runtime::Reset();
+    runtime.reset();
     return exitCode;
 }

@@ -7,11 +7,17 @@ function(brasswing_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# brasswing_test(NAME SOURCES ... DEPS ...) declares one test executable and lets CTest
-# discover its cases. Tests link only the modules they exercise.
+# brasswing_test(NAME SOURCES ... DEPS ... [RUNTIME set]) declares one test executable and
+# lets CTest discover its cases. Tests link only the modules they exercise; RUNTIME names
+# the modules their fixture installs into each fresh Runtime (tests/support/CMakeLists.txt;
+# core when not given).
 function(brasswing_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUNTIME" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_RUNTIME)
+    set(ARG_RUNTIME core)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support test_main GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support test_runtime_${ARG_RUNTIME} test_main GTest::gtest
+                                        GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()

@@ -4,7 +4,6 @@
 #include "data/Pref.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/EnemyAction.h"
 #include "framework/GameplayAction.h"
@@ -22,12 +21,6 @@ using Corvane::ActionEventDispatcher::GameplayAction;
 constexpr float kFirstWaveDelay = 1.0f;
 constexpr float kCompletionDelay = 1.5f;
 constexpr float kCompletionRetry = 0.5f;
-
-// The game state is process-wide; a fresh world starts from the initial values.
-const bool kStatesResetWithTheWorld = [] {
-    engine::World::Get().AddResetHook([] { GameController::ResetStates(); });
-    return true;
-}();
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "level/Vorn_WaveController.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "framework/PoolersManager.h"
 
 namespace Corvane::Vornhold {
@@ -9,13 +8,9 @@ namespace {
 
 constexpr float kCheckInterval = 0.5f;
 
-// The shared flag belongs to the process; a fresh world starts from its initial value.
-const bool kStateResetWithTheWorld = [] {
-    engine::World::Get().AddResetHook([] { Vorn_WaveController::state = Vorn_State::RUNNING; });
-    return true;
-}();
-
 }  // namespace
+
+void Vorn_WaveController::ResetState() { state = Vorn_State::RUNNING; }
 
 void Vorn_WaveController::PauseWave() { state = Vorn_State::PAUSING; }
 

@@ -25,6 +25,8 @@ class Vorn_WaveController : public Corvane::Singleton<Vorn_WaveController> {
 public:
     // Shared by every controller; the owner rewrites it every frame.
     static inline Vorn_State state = Vorn_State::RUNNING;
+    // Back to RUNNING, as at the start of the process; whoever starts a fresh game calls it.
+    static void ResetState();
 
     std::vector<std::shared_ptr<Vorn_Wave>> waves;
     // Every enemy released and not yet seen inactive.

@@ -24,14 +24,13 @@ void RegisterThreeObjectTemplate() {
 }
 
 void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
-    engine::Runtime::Reset();
+    engine::Runtime runtime;
     RegisterThreeObjectTemplate();
     for (auto _ : state) {
         engine::GameObject* copy = engine::Instantiate("Enemy", {1, 2});
         engine::Object::Destroy(copy);
         engine::World::Get().ProcessDestructions();
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_InstantiateAndDestroyTemplate);
 
@@ -48,14 +47,13 @@ struct Waiter : engine::Behaviour {
 // One frame with 1 000 routines that each resume once; the frame's other phases are part of
 // the measure, as they are in the game.
 void BM_ThousandRoutinesPerFrame(benchmark::State& state) {
-    engine::Runtime::Reset();
+    engine::Runtime runtime;
     std::vector<Waiter*> waiters;
     engine::GameObject* host = engine::GameObject::Create("Host");
     for (int i = 0; i < 10; ++i) waiters.push_back(host->AddComponent<Waiter>());
     for (int i = 0; i < 1000; ++i) waiters[static_cast<std::size_t>(i % 10)]->StartCoroutine(waiters[static_cast<std::size_t>(i % 10)]->Loop());
     for (auto _ : state) engine::Application::Frame(1.0 / 30.0);
     state.SetItemsProcessed(state.iterations() * 1000);
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_ThousandRoutinesPerFrame);
 

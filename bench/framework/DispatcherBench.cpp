@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderModule.h"
 #include "framework/ActionEventDispatcher.h"
 #include "framework/GameplayAction.h"
 
@@ -38,7 +39,8 @@ BENCHMARK(BM_PlainFunctionVector)->Arg(1)->Arg(10)->Arg(100);
 
 void BM_DispatcherPost(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine::Runtime::Reset();
+    engine::Runtime runtime;
+    engine::RenderModule::Install(runtime);
     auto* dispatcher = engine::GameObject::Create("Dispatcher")->AddComponent<ActionEventDispatcher>();
     Counter counter;
     for (int i = 0; i < state.range(0); ++i) {
@@ -47,7 +49,6 @@ void BM_DispatcherPost(benchmark::State& state) {
     const std::any param = 3;
     for (auto _ : state) dispatcher->PostEvent(GameplayAction::BUY_GUN, param);
     benchmark::DoNotOptimize(counter.hits);
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_DispatcherPost)->Arg(1)->Arg(10)->Arg(100);
 

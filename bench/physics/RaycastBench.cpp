@@ -30,7 +30,9 @@ struct Ray {
 // 100 circles and 100 boxes scattered over a 20 × 20 field, on two layers.
 const std::vector<Ray>& Scene() {
     static const std::vector<Ray> rays = [] {
-        engine::Runtime::Reset();
+        // The scene stays for the whole program.
+        static engine::Runtime runtime;
+        runtime.Install<engine::PhysicsWorld>();
         engine::Random::InitState(42);
         for (int i = 0; i < kShapes; ++i) {
             engine::GameObject* object = engine::GameObject::Create("shape");

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderModule.h"
 #include "engine/core/World.h"
 #include "framework/Pooler.h"
 #include "framework/PoolersManager.h"
@@ -28,7 +29,6 @@ std::string Key(int index) { return "bullet_" + std::to_string(index); }
 // A manager whose list holds `copies` copies spread over kKeys keys, all in use but the
 // last copy of key 0.
 PoolersManager* FilledManager(int copies) {
-    engine::Runtime::Reset();
     engine::Templates::Register("bullet", [](engine::GameObject&) {});
     auto pooler = std::make_shared<ObjectPooler>();
     for (int k = 0; k < kKeys; ++k) {
@@ -51,6 +51,8 @@ void TakeAllButOne(PoolersManager* manager) {
 }
 
 void Spawn(benchmark::State& state) {
+    engine::Runtime runtime;
+    engine::RenderModule::Install(runtime);
     PoolersManager* manager = FilledManager(static_cast<int>(state.range(0)));
     TakeAllButOne(manager);
     const std::string key = Key(0);
@@ -60,11 +62,12 @@ void Spawn(benchmark::State& state) {
         copy->SetActive(false);
     }
     state.counters["copies"] = static_cast<double>(manager->poolerItems().front().pooledObjects.size());
-    engine::Runtime::Reset();
 }
 
 // The walk over every copy that the free index replaces.
 void FirstFreeScan(benchmark::State& state) {
+    engine::Runtime runtime;
+    engine::RenderModule::Install(runtime);
     PoolersManager* manager = FilledManager(static_cast<int>(state.range(0)));
     TakeAllButOne(manager);
     const auto& list = manager->poolerItems().front().pooledObjects;
@@ -78,7 +81,6 @@ void FirstFreeScan(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(found);
     }
-    engine::Runtime::Reset();
 }
 
 }  // namespace

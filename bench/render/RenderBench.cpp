@@ -8,6 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/input/Input.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +23,12 @@
 #include <vector>
 
 namespace {
+
+void InstallModules(engine::Runtime& runtime) {
+    engine::RenderModule::Install(runtime);
+    engine::DrawModule::Install(runtime);
+    engine::Input::InstallState(runtime);
+}
 
 constexpr int kSprites = 2000;
 // Mixed: units, enemies, slots and projectiles at board sizes (the 2 000 cover the screen
@@ -70,7 +79,8 @@ void SetBudgetCounter(benchmark::State& state) {
 }
 
 void BM_RenderSystem2000Sprites(benchmark::State& state) {
-    engine::Runtime::Reset();
+    engine::Runtime runtime;
+    InstallModules(runtime);
     auto system = OffscreenSystem();
     if (system == nullptr) {
         state.SkipWithError("no offscreen renderer");
@@ -90,7 +100,6 @@ void BM_RenderSystem2000Sprites(benchmark::State& state) {
     for (auto _ : state) system->DrawFrame();
     SetBudgetCounter(state);
     system.reset();
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_RenderSystem2000Sprites)
     ->ArgName("small")
@@ -102,7 +111,8 @@ BENCHMARK(BM_RenderSystem2000Sprites)
 
 // The floor: the mixed textures and rectangles copied with SDL directly, no scene.
 void BM_PlainSdl2000Copies(benchmark::State& state) {
-    engine::Runtime::Reset();
+    engine::Runtime runtime;
+    InstallModules(runtime);
     auto system = OffscreenSystem();
     if (system == nullptr) {
         state.SkipWithError("no offscreen renderer");
@@ -132,7 +142,6 @@ void BM_PlainSdl2000Copies(benchmark::State& state) {
     }
     SetBudgetCounter(state);
     system.reset();
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_PlainSdl2000Copies)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 

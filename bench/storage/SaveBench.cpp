@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
     ~SaveFixture() {
         sqlite3_finalize(m_rawInsert);
         sqlite3_close(m_raw);
-        engine::Runtime::Reset();
+        m_runtime.reset();
         engine::Prefs::SetShared(std::move(m_previous));
         std::filesystem::remove_all(m_folder);
     }
@@ -111,6 +112,7 @@ private:
         if (!m_rawInsert) std::abort();
     }
 
+    std::optional<engine::Runtime> m_runtime{std::in_place};
     std::filesystem::path m_folder;
     std::unique_ptr<engine::Prefs> m_previous;
     sqlite3* m_raw = nullptr;

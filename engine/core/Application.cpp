@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -15,17 +16,9 @@
 namespace engine {
 namespace {
 
-struct LoopState {
-    std::vector<EngineSystem*> systems;
-    double fixedRemainder = 0.0;
-    int targetFrameRate = -1;
-    bool quitRequested = false;
-};
+using LoopState = Application::LoopState;
 
-LoopState& State() {
-    static LoopState state;
-    return state;
-}
+LoopState& State() { return Runtime::Current().loop(); }
 
 // Fixed steps are counted in scaled time; a tiny tolerance keeps 0.1 s from giving 4 steps.
 constexpr double kStepTolerance = 1e-9;
@@ -100,7 +93,10 @@ void Application::AddSystem(EngineSystem* system) {
     if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
 }
 
-void Application::RemoveSystem(EngineSystem* system) { std::erase(State().systems, system); }
+// A system may outlive the Runtime (the app's back ends close after it): it has left the loop then.
+void Application::RemoveSystem(EngineSystem* system) {
+    if (Runtime::Exists()) std::erase(State().systems, system);
+}
 
 void Application::Reset() { State() = LoopState{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -33,12 +34,21 @@ public:
     static void NotifyQuit();
 
     static void AddSystem(EngineSystem* system);
+    // Does nothing once the Runtime is gone.
     static void RemoveSystem(EngineSystem* system);
 
     // Forgets systems, the fixed-step remainder, the quit request and the frame rate.
     static void Reset();
 
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    // The loop's state, owned by the Runtime.
+    struct LoopState {
+        std::vector<EngineSystem*> systems;
+        double fixedRemainder = 0.0;
+        int targetFrameRate = -1;
+        bool quitRequested = false;
+    };
 };
 
 }  // namespace engine

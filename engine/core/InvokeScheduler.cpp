@@ -1,6 +1,7 @@
 #include "engine/core/InvokeScheduler.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -12,10 +13,7 @@ namespace {
 constexpr double kDueTolerance = 1e-6;
 }  // namespace
 
-InvokeScheduler& InvokeScheduler::Get() {
-    static InvokeScheduler scheduler;
-    return scheduler;
-}
+InvokeScheduler& InvokeScheduler::Get() { return Runtime::Current().invokes(); }
 
 void InvokeScheduler::Schedule(Behaviour* behaviour, std::string_view name, float delay, float rate) {
     if (!behaviour->HasOperation(name)) {

@@ -1,14 +1,13 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 #include <limits>
 #include <random>
 
 namespace engine {
 namespace {
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{0x5eed};
-    return generator;
-}
+std::mt19937_64& Generator() { return Runtime::Current().random(); }
 
 // A uniform integer below bound without modulo bias.
 std::uint64_t Below(std::uint64_t bound) {

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -38,10 +39,7 @@ std::pair<Routine::Handle, Routine::Handle> Innermost(Routine::Handle root) {
 
 }  // namespace
 
-RoutineScheduler& RoutineScheduler::Get() {
-    static RoutineScheduler scheduler;
-    return scheduler;
-}
+RoutineScheduler& RoutineScheduler::Get() { return Runtime::Current().routines(); }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     if (!routine.Valid()) return {};

@@ -17,6 +17,11 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Get();
 
+    RoutineScheduler() = default;
+    ~RoutineScheduler() { Reset(); }
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
     RoutineHandle Start(Behaviour* host, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Behaviour* host);

@@ -1,13 +1,107 @@
 #pragma once
 
+#include "engine/core/Application.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <memory>
+#include <random>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
-// The whole runtime's state in one place.
+// The whole runtime's state in one object: the world, scenes, templates, the frame loop,
+// the clock, delayed calls, routines and the random generator, plus the state of the
+// modules above core (physics, cameras, sorting layers, renderers, input ...), which they
+// install explicitly. At most one Runtime lives at a time; the engine's static calls
+// (Time::deltaTime(), SceneManager::LoadScene, World::Get() ...) forward to it and abort
+// with a clear message when there is none, or when the module they need was not installed.
+//
+// Teardown order: every object goes first, with its notifications, while everything it may
+// reach is still there; then the delayed calls and routines; then the modules, newest
+// first; then the core state.
 class Runtime {
 public:
-    // Destroys every object and forgets scenes, templates, systems, delayed calls, routines
-    // and the clock, then runs every module's reset hook. Tests call it between cases.
-    static void Reset();
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current() {
+        if (s_current == nullptr) FailWithoutRuntime();
+        return *s_current;
+    }
+    static bool Exists() { return s_current != nullptr; }
+
+    // Adds a module's state, built from args. A module is installed once.
+    template <typename T, typename... Args>
+    T& Install(Args&&... args) {
+        if (Find<T>() != nullptr) FailModule(typeid(T), "is installed twice");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& installed = *owned;
+        m_modules.push_back(Module{&kModuleKey<T>, Erased(owned.release(), [](void* object) {
+                                       delete static_cast<T*>(object);
+                                   })});
+        return installed;
+    }
+
+    template <typename T>
+    T* Find() const {
+        for (const Module& module : m_modules) {
+            if (module.key == &kModuleKey<T>) return static_cast<T*>(module.object.get());
+        }
+        return nullptr;
+    }
+
+    // The installed module; aborts when it is missing, never creates it.
+    template <typename T>
+    T& Get() const {
+        T* found = Find<T>();
+        if (found == nullptr) FailModule(typeid(T), "is not installed in the engine::Runtime");
+        return *found;
+    }
+
+    World& world() { return m_world; }
+    Time::Clock& clock() { return m_clock; }
+    std::mt19937_64& random() { return m_random; }
+    InvokeScheduler& invokes() { return m_invokes; }
+    RoutineScheduler& routines() { return m_routines; }
+    Templates::Registry& templates() { return m_templates; }
+    SceneManager::State& scenes() { return m_scenes; }
+    Application::LoopState& loop() { return m_loop; }
+
+    static constexpr std::uint64_t kDefaultSeed = 0x5eed;
+
+private:
+    using Erased = std::unique_ptr<void, void (*)(void*)>;
+    struct Module {
+        const void* key;
+        Erased object;
+    };
+    // One address per module type identifies its slot.
+    template <typename T>
+    static constexpr char kModuleKey = 0;
+
+    [[noreturn]] static void FailWithoutRuntime();
+    [[noreturn]] static void FailModule(const std::type_info& type, const char* problem);
+
+    static inline Runtime* s_current = nullptr;
+
+    Time::Clock m_clock;
+    std::mt19937_64 m_random{kDefaultSeed};
+    InvokeScheduler m_invokes;
+    RoutineScheduler m_routines;
+    Templates::Registry m_templates;
+    SceneManager::State m_scenes;
+    Application::LoopState m_loop;
+    World m_world;
+    std::vector<Module> m_modules;
 };
 
 }  // namespace engine

@@ -2,37 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
-#include <vector>
 
 namespace engine {
 namespace {
 
-struct AsyncLoad {
-    std::string name;
-    LoadSceneMode mode;
-    std::shared_ptr<AsyncOperation> operation;
-    bool firstFramePassed = false;
-};
+using State = SceneManager::State;
+using AsyncLoad = SceneManager::State::AsyncLoad;
 
-struct State {
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
-    std::vector<Scene> loaded{Scene{0, ""}};
-    int activeHandle = 0;
-    int nextHandle = 1;
-    std::optional<std::string> pendingLoad;
-    std::vector<AsyncLoad> asyncLoads;
-    Event<const Scene&, LoadSceneMode> sceneLoaded;
-};
-
-State& Get() {
-    static State state;
-    return state;
-}
+State& Get() { return Runtime::Current().scenes(); }
 
 bool CheckRegistered(std::string_view name) {
     if (Get().builders.find(name) != Get().builders.end()) return true;

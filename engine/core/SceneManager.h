@@ -5,9 +5,12 @@
 #include "engine/core/Scene.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +44,23 @@ public:
     // Carries out requested loads; the application calls it at the end of the frame.
     static void ProcessPending();
     static void Reset();
+
+    // The scenes' state, owned by the Runtime.
+    struct State {
+        struct AsyncLoad {
+            std::string name;
+            LoadSceneMode mode;
+            std::shared_ptr<AsyncOperation> operation;
+            bool firstFramePassed = false;
+        };
+        std::map<std::string, Builder, std::less<>> builders;
+        std::vector<Scene> loaded{Scene{0, ""}};
+        int activeHandle = 0;
+        int nextHandle = 1;
+        std::optional<std::string> pendingLoad;
+        std::vector<AsyncLoad> asyncLoads;
+        Event<const Scene&, LoadSceneMode> sceneLoaded;
+    };
 };
 
 }  // namespace engine

@@ -2,27 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
-
-#include <map>
 
 namespace engine {
 namespace {
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> registry;
-    return registry;
-}
+Templates::Registry& Builders() { return Runtime::Current().templates(); }
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
 
-bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Templates::Has(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() { Builders().clear(); }
 
 GameObject* Templates::Instantiate(std::string_view name, Vector3 position, float rotation, Transform* parent) {
-    auto found = Registry().find(name);
-    if (found == Registry().end()) {
+    auto found = Builders().find(name);
+    if (found == Builders().end()) {
         Log::Error("Template '{}' is not registered; nothing was instantiated", name);
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Vector3.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Transform;
 class Templates {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    // The registered builders, owned by the Runtime.
+    using Registry = std::map<std::string, Builder, std::less<>>;
 
     static void Register(std::string name, Builder builder);
     static bool Has(std::string_view name);

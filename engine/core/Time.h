@@ -25,6 +25,17 @@ public:
     static void BeginFrame(double unscaledSeconds);
     static void SetInFixedStep(bool inFixedStep);
     static void Reset();
+
+    // The clock's state, owned by the Runtime.
+    struct Clock {
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float timeScale = 1.0f;
+        long frameCount = 0;
+        bool inFixedStep = false;
+    };
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 
@@ -20,10 +20,10 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 std::vector<Behaviour*> BehavioursOf(const GameObject* object) { return object->GetComponents<Behaviour>(); }
 }  // namespace
 
-World& World::Get() {
-    static World world;
-    return world;
-}
+World& World::Get() { return Runtime::Current().world(); }
+
+World::World() = default;
+World::~World() = default;
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject());
@@ -297,22 +297,21 @@ std::vector<GameObject*> World::RootObjects() const {
     return roots;
 }
 
-void World::AddResetHook(std::function<void()> hook) { m_resetHooks.push_back(std::move(hook)); }
-
-void World::Reset() {
-    m_pendingDestroy.clear();
-    DestroyScenesWhere([](int) { return true; });
-    ProcessDestructions();
+void World::DestroyAll() {
+    // A handler may create objects while the others go: they go in another round. A handler
+    // that always does is cut short, so the world still ends.
+    constexpr int kMaximumRounds = 64;
+    for (int round = 0; round < kMaximumRounds && !m_objects.empty(); ++round) {
+        m_pendingDestroy.clear();
+        DestroyScenesWhere([](int) { return true; });
+        ProcessDestructions();
+    }
+    if (!m_objects.empty()) Log::Error("{} objects were still being created at teardown; freed without notifications", m_objects.size());
     m_objects.clear();
     m_behaviours.clear();
+    m_pendingDestroy.clear();
     m_pendingConstruction.clear();
     m_constructionDepth = 0;
-    m_activeScene = 0;
-    m_buildingScene = kNoScene;
-    InvokeScheduler::Get().Reset();
-    RoutineScheduler::Get().Reset();
-    Time::Reset();
-    for (const auto& hook : m_resetHooks) hook();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class Transform;
 // Destruction happens at one point, the end of the frame.
 class World {
 public:
+    // The current Runtime's world.
     static World& Get();
 
     static constexpr int kDontDestroyOnLoadScene = -1;
@@ -65,15 +66,17 @@ public:
     std::size_t ObjectCount() const { return m_objects.size(); }
     const std::vector<Behaviour*>& Behaviours() const { return m_behaviours; }
 
-    // Modules with state of their own (physics world, sprites, pools ...) register a hook
-    // that Reset calls after every object is gone.
-    void AddResetHook(std::function<void()> hook);
-    // Destroys every object at once (with notifications) and resets time, delayed calls,
-    // routines and every registered module. Tests call it between cases.
-    void Reset();
+    // Destroys every object at once, newest root first, with notifications. The Runtime
+    // calls it first when it goes.
+    void DestroyAll();
+
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
 private:
-    World() = default;
+    friend class Runtime;
+    World();
     void AwakeAndEnable(Behaviour* behaviour);
     void ActivateTree(GameObject* object);
     void DeactivateTree(GameObject* object);
@@ -89,7 +92,6 @@ private:
     std::vector<Behaviour*> m_behaviours;
     std::vector<std::pair<Object*, std::shared_ptr<detail::LifeToken>>> m_pendingDestroy;
     std::vector<Behaviour*> m_pendingConstruction;
-    std::vector<std::function<void()>> m_resetHooks;
     int m_constructionDepth = 0;
     int m_activeScene = 0;
     int m_buildingScene = kNoScene;

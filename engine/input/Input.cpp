@@ -1,21 +1,15 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
 
-InputState& Shared() {
-    static InputState state;
-    static const bool registered = [] {
-        World::Get().AddResetHook([] { Shared() = InputState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+InputState& Shared() { return Runtime::Current().Get<InputState>(); }
 
 }  // namespace
+
+void Input::InstallState(Runtime& runtime) { runtime.Install<InputState>(); }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && Shared().pointerDown(); }
 

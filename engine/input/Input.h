@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // What game code reads about input this frame. Button 0 is the primary pointer (left
 // mouse button or first finger); other buttons read as never pressed. Positions are
 // screen pixels, (0, 0) bottom left, y up, the space Camera::ScreenToWorldPoint takes.
@@ -15,6 +17,9 @@ namespace engine {
 //   if (Input::GetKeyDown(KeyCode::Escape)) OpenPauseDialog();
 class Input {
 public:
+    // The pointer and key state of a Runtime, installed once per Runtime.
+    static void InstallState(Runtime& runtime);
+
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -54,17 +54,15 @@ b2BodyType PhysicsWorld::Box2dBodyType(RigidbodyType2D type) {
     return b2_staticBody;
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-    // Never freed: colliders still alive at exit may reach it from their destructors.
-    static PhysicsWorld* instance = [] {
-        auto* world = new PhysicsWorld();
-        World::Get().AddResetHook([world] { world->Reset(); });
-        return world;
-    }();
-    return *instance;
-}
+PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().Get<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld() { CreateEmptyWorld(); }
+
+// The Runtime's objects are gone by now; a collider kept outside the world must not reach back.
+PhysicsWorld::~PhysicsWorld() {
+    Application::RemoveSystem(this);
+    DetachAll();
+}
 
 Vector2 PhysicsWorld::gravity() const {
     const b2Vec2 g = m_world->GetGravity();
@@ -177,11 +175,15 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
-void PhysicsWorld::Reset() {
+void PhysicsWorld::DetachAll() {
     for (Collider2D* collider : m_colliders) collider->m_fixture = nullptr;
     for (const auto& body : m_bodies) {
         if (body->rigidbody != nullptr) body->rigidbody->m_body = nullptr;
     }
+}
+
+void PhysicsWorld::Reset() {
+    DetachAll();
     m_colliders.clear();
     m_bodies.clear();
     m_tracked.clear();

@@ -25,7 +25,13 @@ class Transform;
 // Physics2D and the components.
 class PhysicsWorld final : public EngineSystem {
 public:
+    // The current Runtime's physics world (installed with Runtime::Install<PhysicsWorld>()).
     static PhysicsWorld& Get();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Shapes never get thinner than this (Box2D refuses shapes without area).
     static constexpr float kMinimumExtent = 0.001f;
@@ -106,7 +112,8 @@ private:
         const LayerCollisionMatrix& m_matrix;
     };
 
-    PhysicsWorld();
+    // Lets every collider and rigidbody still in the world forget their Box2D parts.
+    void DetachAll();
     static Pose ReadPose(const Transform& transform);
     Pose& PoseOf(const Body& body) { return m_tracked[body.index].pose; }
     static Body& BodyOf(const b2Body& body);

@@ -1,7 +1,7 @@
 #include "engine/render/AnimatorControllers.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/AssetError.h"
 
 #include <algorithm>
@@ -15,16 +15,15 @@ struct Entry {
     std::string file;
 };
 
-std::map<std::string, Entry, std::less<>>& Library() {
-    static auto* library = [] {
-        auto* created = new std::map<std::string, Entry, std::less<>>();
-        World::Get().AddResetHook([] { AnimatorControllers::Clear(); });
-        return created;
-    }();
-    return *library;
-}
+struct ControllerLibrary {
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
+std::map<std::string, Entry, std::less<>>& Library() { return Runtime::Current().Get<ControllerLibrary>().entries; }
 
 }  // namespace
+
+void AnimatorControllers::InstallState(Runtime& runtime) { runtime.Install<ControllerLibrary>(); }
 
 void AnimatorControllers::LoadFolder(const std::filesystem::path& folder) {
     std::error_code error;

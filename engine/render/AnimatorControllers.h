@@ -10,10 +10,15 @@
 
 namespace engine {
 
+class Runtime;
+
 // The loaded animator controllers by name, one shared instance each. Start-up loads the
 // folder once (assets/animators); templates then take controllers by name.
 class AnimatorControllers {
 public:
+    // The controller library of a Runtime, installed once per Runtime.
+    static void InstallState(Runtime& runtime);
+
     // Loads every *.json of the folder, in file-name order. Throws AssetError at the first
     // bad file, and for a controller name used by two files.
     static void LoadFolder(const std::filesystem::path& folder);

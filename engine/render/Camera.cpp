@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 
@@ -18,16 +18,11 @@ struct CameraState {
     int screenHeight = kDefaultScreenHeight;
 };
 
-CameraState& State() {
-    static CameraState* state = [] {
-        auto* created = new CameraState();
-        World::Get().AddResetHook([] { Camera::SetScreenSize(kDefaultScreenWidth, kDefaultScreenHeight); });
-        return created;
-    }();
-    return *state;
-}
+CameraState& State() { return Runtime::Current().Get<CameraState>(); }
 
 }  // namespace
+
+void Camera::InstallState(Runtime& runtime) { runtime.Install<CameraState>(); }
 
 Camera::Camera() { State().cameras.push_back(this); }
 

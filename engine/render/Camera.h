@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // An orthographic 2D camera looking at its object's position (rotation is ignored). It
 // shows orthographicSize world units above and below its centre, and aspect × that to
 // each side. It fills the whole screen.
@@ -22,6 +24,9 @@ namespace engine {
 // front of the camera.
 class Camera final : public Component {
 public:
+    // The camera registry and screen size of a Runtime, installed once per Runtime.
+    static void InstallState(Runtime& runtime);
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     Camera();

@@ -1,18 +1,22 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 namespace {
 
-std::vector<Renderer*>& Registry() {
-    // Never freed: renderers owned by the world may outlive ordinary statics at exit.
-    static auto* renderers = new std::vector<Renderer*>();
-    return *renderers;
-}
+// Every renderer alive in the Runtime.
+struct RendererList {
+    std::vector<Renderer*> renderers;
+};
+
+std::vector<Renderer*>& Registry() { return Runtime::Current().Get<RendererList>().renderers; }
 
 }  // namespace
+
+void Renderer::InstallState(Runtime& runtime) { runtime.Install<RendererList>(); }
 
 Renderer::Renderer(Kind kind) : m_kind(kind) {
     m_registryIndex = Registry().size();

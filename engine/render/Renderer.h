@@ -9,11 +9,16 @@
 
 namespace engine {
 
+class Runtime;
+
 // Something drawn in the world: a sprite or a text. Every renderer has a sorting layer
 // (by name, see SortingLayers) and a sorting order inside that layer; RenderQueue hands
 // the drawing back end the visible ones in drawing order.
 class Renderer : public Component {
 public:
+    // The renderer list of a Runtime, installed once per Runtime.
+    static void InstallState(Runtime& runtime);
+
     enum class Kind { Sprite, Text };
 
     ~Renderer() override;

@@ -1,6 +1,6 @@
 #include "engine/render/ScreenOverlay.h"
 
-#include "engine/core/World.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,17 +13,15 @@ struct Entry {
     int order = 0;
 };
 
-std::vector<Entry>& Drawers() {
-    static std::vector<Entry> drawers;
-    static const bool registered = [] {
-        World::Get().AddResetHook([] { Drawers().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return drawers;
-}
+struct OverlayDrawers {
+    std::vector<Entry> entries;
+};
+
+std::vector<Entry>& Drawers() { return Runtime::Current().Get<OverlayDrawers>().entries; }
 
 }  // namespace
+
+void ScreenOverlay::InstallState(Runtime& runtime) { runtime.Install<OverlayDrawers>(); }
 
 void ScreenOverlay::Add(OverlayDrawer* drawer, int order) {
     if (drawer == nullptr || Contains(drawer)) return;

@@ -3,6 +3,7 @@
 # ends for a run. Included from engine/render/CMakeLists.txt beside the render model.
 brasswing_module(engine_render_draw
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DrawModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NullCanvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NullRenderSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PixelImage.cpp

@@ -1,7 +1,7 @@
 #include "engine/render/SortingLayers.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <set>
@@ -21,14 +21,7 @@ struct LayerState {
     unsigned generation = 1;
 };
 
-LayerState& State() {
-    static LayerState* state = [] {
-        auto* created = new LayerState();
-        World::Get().AddResetHook([] { SortingLayers::Reset(); });
-        return created;
-    }();
-    return *state;
-}
+LayerState& State() { return Runtime::Current().Get<LayerState>(); }
 
 int Find(const std::vector<std::string>& names, std::string_view name) {
     const auto found = std::find(names.begin(), names.end(), name);
@@ -36,6 +29,8 @@ int Find(const std::vector<std::string>& names, std::string_view name) {
 }
 
 }  // namespace
+
+void SortingLayers::InstallState(Runtime& runtime) { runtime.Install<LayerState>(); }
 
 const std::vector<std::string>& SortingLayers::Names() { return State().names; }
 

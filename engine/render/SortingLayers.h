@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // The ordered list of sorting layers: renderers on a later layer are drawn above those on
 // an earlier one, whatever their sorting order. A layer's index is its place in the list.
 // "Default" is always present. The standard list, back to front:
@@ -14,6 +16,9 @@ namespace engine {
 // drops to "Default").
 class SortingLayers {
 public:
+    // The layer list of a Runtime, installed once per Runtime with the standard layers.
+    static void InstallState(Runtime& runtime);
+
     static constexpr std::string_view kDefault = "Default";
 
     static const std::vector<std::string>& Names();

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCatalog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <map>
 #include <set>
@@ -16,10 +17,7 @@ struct CatalogState {
     bool loaded = false;
 };
 
-CatalogState& State() {
-    static CatalogState state;
-    return state;
-}
+CatalogState& State() { return Runtime::Current().Get<CatalogState>(); }
 
 std::shared_ptr<const Sprite> SpriteOf(const SpriteRecipe& recipe) {
     const Vector2 size{recipe.width / recipe.pixelsPerUnit, recipe.height / recipe.pixelsPerUnit};
@@ -28,6 +26,8 @@ std::shared_ptr<const Sprite> SpriteOf(const SpriteRecipe& recipe) {
 }
 
 }  // namespace
+
+void SpriteCatalog::InstallState(Runtime& runtime) { runtime.Install<CatalogState>(); }
 
 void SpriteCatalog::Load(const std::filesystem::path& folder) {
     CatalogState fresh;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // The game's sprites, one per recipe of assets/sprites, sized from the recipe (canvas
 // pixels ÷ pixels per unit) with the recipe's pivot. Prefabs take their sprites from
 // here so that a picture and its size are authored in one place; the drawing back end
@@ -17,6 +19,9 @@ namespace engine {
 //   renderer->SetSprite(SpriteCatalog::Get("chicken_03"));
 class SpriteCatalog {
 public:
+    // The catalog of a Runtime, installed once per Runtime (empty until Load).
+    static void InstallState(Runtime& runtime);
+
     // Replaces the catalog with the recipes of the folder; throws AssetError on a bad file
     // (the catalog is then left as it was).
     static void Load(const std::filesystem::path& folder);

@@ -54,7 +54,7 @@ protected:
     }
 
     DataGroup* StartGame(bool testingMode = false) {
-        engine::Runtime::Reset();
+        RestartRuntime();
         assets = CatalogLoader::Load(ProjectAssets());
         engine::GameObject* data = engine::GameObject::Create("Data");
         data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();

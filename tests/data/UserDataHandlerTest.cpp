@@ -25,7 +25,7 @@ protected:
 
     // A fresh handler, as the data scene creates it on each start of the game.
     UserDataHandler* StartGame() {
-        engine::Runtime::Reset();
+        RestartRuntime();
         UserDataHandler* handler = engine::GameObject::Create("UserData")->AddComponent<UserDataHandler>();
         handler->OnInit.AddListener([this] { events += "Init "; });
         handler->OnDataLoaded.AddListener([this] { events += "DataLoaded "; });

@@ -2,11 +2,16 @@
 
 #include "engine/core/Random.h"
 
+#include "tests/support/HeadlessTest.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
+
+// The generator lives in the Runtime.
+using Vorn_EnemySetTest = test::HeadlessTest;
 
 using Corvane::Vornhold::Vorn_EnemySet;
 
@@ -18,19 +23,19 @@ Vorn_EnemySet HeavyAndLight(int totalWeight) {
     return set;
 }
 
-TEST(Vorn_EnemySetTest, RollsAreSharedOutFromTheLightestEntry) {
+TEST_F(Vorn_EnemySetTest, RollsAreSharedOutFromTheLightestEntry) {
     const Vorn_EnemySet set = HeavyAndLight(4);
     EXPECT_EQ(set.GetEnemy(0), "light");
     for (int roll = 1; roll <= 3; ++roll) EXPECT_EQ(set.GetEnemy(roll), "heavy") << "roll " << roll;
 }
 
-TEST(Vorn_EnemySetTest, StoredTotalAboveTheSumFallsBackToTheHeaviest) {
+TEST_F(Vorn_EnemySetTest, StoredTotalAboveTheSumFallsBackToTheHeaviest) {
     const Vorn_EnemySet set = HeavyAndLight(10);
     EXPECT_EQ(set.GetEnemy(0), "light");
     for (int roll = 4; roll <= 9; ++roll) EXPECT_EQ(set.GetEnemy(roll), "heavy") << "roll " << roll;
 }
 
-TEST(Vorn_EnemySetTest, DrawUsesTheStoredTotal) {
+TEST_F(Vorn_EnemySetTest, DrawUsesTheStoredTotal) {
     engine::Random::InitState(7);
     Vorn_EnemySet set = HeavyAndLight(0);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(set.GetEnemy(), "light") << "a total of 0 always rolls 0";
@@ -41,7 +46,7 @@ TEST(Vorn_EnemySetTest, DrawUsesTheStoredTotal) {
     EXPECT_EQ(seen, (std::set<std::string>{"heavy", "light"}));
 }
 
-TEST(Vorn_EnemySetTest, EmptySetGivesNoKey) {
+TEST_F(Vorn_EnemySetTest, EmptySetGivesNoKey) {
     Vorn_EnemySet set;
     set.totalWeight = 5;
     EXPECT_EQ(set.GetEnemy(), "");

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+#include "tests/support/HeadlessTest.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,10 +11,13 @@
 
 namespace {
 
+// The generator lives in the Runtime.
+using Vorn_SpawnerTest = test::HeadlessTest;
+
 using Corvane::Vornhold::Vorn_EnemySet;
 using Corvane::Vornhold::Vorn_Spawner;
 
-TEST(Vorn_SpawnerTest, RandomTimeIsDrawnAfreshWithinTheRange) {
+TEST_F(Vorn_SpawnerTest, RandomTimeIsDrawnAfreshWithinTheRange) {
     engine::Random::InitState(3);
     Vorn_Spawner spawner;
     spawner.timeSpawn = 9.0f;
@@ -30,7 +35,7 @@ TEST(Vorn_SpawnerTest, RandomTimeIsDrawnAfreshWithinTheRange) {
     EXPECT_EQ(spawner.GetTimeSpawn(), 9.0f);
 }
 
-TEST(Vorn_SpawnerTest, RandomEnemyPicksFromTheSetAndOtherwiseTheKey) {
+TEST_F(Vorn_SpawnerTest, RandomEnemyPicksFromTheSetAndOtherwiseTheKey) {
     Vorn_Spawner spawner;
     spawner.enemyPoolKey = "fixed";
     spawner.enemySet = std::make_shared<Vorn_EnemySet>();

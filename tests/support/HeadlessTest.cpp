@@ -1,15 +1,14 @@
 #include "tests/support/HeadlessTest.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-
 namespace test {
 
-void HeadlessTest::SetUp() {
-    engine::Runtime::Reset();
-    engine::Random::InitState(1234);
-}
+void HeadlessTest::SetUp() { m_runtime.emplace(); }
 
-void HeadlessTest::TearDown() { engine::Runtime::Reset(); }
+void HeadlessTest::TearDown() { m_runtime.reset(); }
+
+void HeadlessTest::RestartRuntime() {
+    m_runtime.reset();
+    m_runtime.emplace();
+}
 
 }  // namespace test

@@ -1,12 +1,17 @@
 #include "engine/core/Random.h"
 
+#include "tests/support/HeadlessTest.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
 
-TEST(RandomTest, IntegerRangeExcludesMaxAndFallsBackToMin) {
+// The generator lives in the Runtime.
+using RandomTest = test::HeadlessTest;
+
+TEST_F(RandomTest, IntegerRangeExcludesMaxAndFallsBackToMin) {
     engine::Random::InitState(7);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -21,7 +26,7 @@ TEST(RandomTest, IntegerRangeExcludesMaxAndFallsBackToMin) {
     EXPECT_EQ(engine::Random::Range(-3, -2), -3);
 }
 
-TEST(RandomTest, FloatRangeAndValueStayInsideBothEnds) {
+TEST_F(RandomTest, FloatRangeAndValueStayInsideBothEnds) {
     engine::Random::InitState(7);
     for (int i = 0; i < 2000; ++i) {
         const float ranged = engine::Random::Range(1.5f, 2.5f);
@@ -34,7 +39,7 @@ TEST(RandomTest, FloatRangeAndValueStayInsideBothEnds) {
     EXPECT_FLOAT_EQ(engine::Random::Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(RandomTest, SameSeedSameSequence) {
+TEST_F(RandomTest, SameSeedSameSequence) {
     engine::Random::InitState(99);
     const int a = engine::Random::Range(0, 1000000);
     const float b = engine::Random::value();
@@ -43,7 +48,7 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_EQ(engine::Random::value(), b);
 }
 
-TEST(RandomTest, PointsInsideTheUnitSphere) {
+TEST_F(RandomTest, PointsInsideTheUnitSphere) {
     engine::Random::InitState(3);
     for (int i = 0; i < 500; ++i) {
         const engine::Vector3 p = engine::Random::insideUnitSphere();

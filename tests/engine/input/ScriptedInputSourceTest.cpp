@@ -56,8 +56,8 @@ protected:
         engine::GameObject::Create("recorder")->AddComponent<InputRecorder>(&journal);
     }
     void TearDown() override {
-        HeadlessTest::TearDown();
         engine::Application::Reset();
+        HeadlessTest::TearDown();
     }
 
     std::vector<std::string> journal;

@@ -28,8 +28,8 @@ protected:
         state.BeginFrame();
     }
     void TearDown() override {
-        HeadlessTest::TearDown();
         engine::Application::Reset();
+        HeadlessTest::TearDown();
     }
 
     static SDL_Event Window(Uint8 what) {

@@ -273,14 +273,14 @@ TEST_F(Physics2DTest, IgnoreLayerCollisionIsSymmetricAndResetsWithTheWorld) {
     Physics2D::IgnoreLayerCollision(8, 9);
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
     EXPECT_EQ(Physics2D::GetLayerCollisionMask(8), ~(1 << 9));
-    engine::Runtime::Reset();
+    RestartRuntime();
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
 }
 
 TEST_F(Physics2DTest, ResetEmptiesTheWorld) {
     Box("target", {2, 0});
     Physics2D::SetGravity({0, -9.81f});
-    engine::Runtime::Reset();
+    RestartRuntime();
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f));
     EXPECT_EQ(Physics2D::gravity(), (Vector2{0, 0}));
 }

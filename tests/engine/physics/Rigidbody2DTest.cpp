@@ -154,7 +154,7 @@ TEST_F(Rigidbody2DTest, SolidBodiesCollideUnlessTheirLayersAreIgnored) {
     RunFrames(50);
     EXPECT_LT(ball->transform()->position().x, 2.0f) << "stopped by the wall";
 
-    engine::Runtime::Reset();
+    RestartRuntime();
     runner = engine::HeadlessRunner(engine::Time::kFixedDeltaTime);
     Box("wall", {3, 0}, {1, 4})->SetLayer(3);
     ball = Circle("ball", {0, 0}, 0.5f);

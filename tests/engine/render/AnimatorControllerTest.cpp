@@ -1,8 +1,8 @@
 #include "engine/core/LogCapture.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorControllers.h"
 #include "engine/storage/AssetError.h"
+#include "tests/support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -25,14 +26,14 @@ fs::path ProjectAnimators() {
 class AnimatorControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
+        m_runtime.emplace();
         m_dir = fs::temp_directory_path() / ("brasswing-animators-" + std::to_string(::getpid()) + "-" +
                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
     }
     void TearDown() override {
         fs::remove_all(m_dir);
-        engine::Runtime::Reset();
+        m_runtime.reset();
     }
 
     fs::path Write(const std::string& fileName, const std::string& text) {
@@ -53,6 +54,7 @@ protected:
         return "";
     }
 
+    std::optional<test::FreshRuntime> m_runtime;
     fs::path m_dir;
 };
 
@@ -203,7 +205,8 @@ TEST_F(AnimatorControllerTest, LibraryRefusesTwoFilesWithOneNameAndForgetsOnRese
     engine::AnimatorControllers::LoadFolder(m_dir);
     EXPECT_TRUE(engine::AnimatorControllers::Has("Bad")) << "loading the same folder again is harmless";
 
-    engine::Runtime::Reset();
+    m_runtime.reset();
+    m_runtime.emplace();
     engine::LogCapture capture;
     EXPECT_EQ(engine::AnimatorControllers::Get("Bad"), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Animator controller 'Bad' is not loaded"));

@@ -88,7 +88,7 @@ TEST_F(CameraTest, RefusesSizesThatWouldBreakTheConversions) {
 
 TEST_F(CameraTest, ScreenSizeReturnsToTheDefaultOnReset) {
     engine::Camera::SetScreenSize(100, 200);
-    engine::Runtime::Reset();
+    RestartRuntime();
     EXPECT_EQ(engine::Camera::screenWidth(), 540);
     EXPECT_EQ(engine::Camera::screenHeight(), 960);
 }

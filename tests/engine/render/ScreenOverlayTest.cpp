@@ -67,7 +67,7 @@ TEST_F(ScreenOverlayTest, HeadlessRunsStillCallTheOverlayEveryFrame) {
 
 TEST_F(ScreenOverlayTest, TheResetForgetsDrawers) {
     engine::ScreenOverlay::Add(&low);
-    engine::Runtime::Reset();
+    RestartRuntime();
     EXPECT_FALSE(engine::ScreenOverlay::Contains(&low));
 }
 

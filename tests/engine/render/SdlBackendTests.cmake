@@ -7,6 +7,7 @@ brasswing_test(engine_render_draw_tests
     ${CMAKE_CURRENT_LIST_DIR}/SpriteRasterizerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteRecipeLibraryTest.cpp
   DEPS engine_render_draw
+  RUNTIME draw
 )
 
 brasswing_test(engine_render_sdl_tests
@@ -14,4 +15,5 @@ brasswing_test(engine_render_sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystemTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlPlatformTest.cpp
   DEPS engine_render_sdl scenes
+  RUNTIME scenes
 )

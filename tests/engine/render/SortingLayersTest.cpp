@@ -57,7 +57,7 @@ TEST_F(SortingLayersTest, ReplacingTheListKeepsItUsable) {
 TEST_F(SortingLayersTest, ResetRestoresTheStandardListAndWarnsAgain) {
     SortingLayers::SetLayers({"Default", "Only"});
     SortingLayers::IndexOf("Missing");
-    engine::Runtime::Reset();
+    RestartRuntime();
     EXPECT_EQ(SortingLayers::Count(), 9);
     engine::LogCapture capture;
     SortingLayers::IndexOf("Missing");

@@ -3,6 +3,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/storage/AssetError.h"
 
+#include "tests/support/HeadlessTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,12 +12,15 @@
 
 namespace {
 
+// The catalog lives in the Runtime.
+using SpriteCatalog = test::HeadlessTest;
+
 std::filesystem::path Sprites() {
     const char* assets = std::getenv("BRASSWING_ASSETS");
     return std::filesystem::path(assets != nullptr ? assets : "assets") / "sprites";
 }
 
-TEST(SpriteCatalog, SpritesTakeSizeAndPivotFromTheirRecipe) {
+TEST_F(SpriteCatalog, SpritesTakeSizeAndPivotFromTheirRecipe) {
     engine::SpriteCatalog::Load(Sprites());
     ASSERT_TRUE(engine::SpriteCatalog::loaded());
     const auto background = engine::SpriteCatalog::Get("background");
@@ -27,7 +32,7 @@ TEST(SpriteCatalog, SpritesTakeSizeAndPivotFromTheirRecipe) {
     EXPECT_EQ(engine::SpriteCatalog::Get("chicken_00"), unit) << "one shared sprite per recipe";
 }
 
-TEST(SpriteCatalog, UnknownNamesGiveAPlaceholderAndOneWarning) {
+TEST_F(SpriteCatalog, UnknownNamesGiveAPlaceholderAndOneWarning) {
     engine::LogCapture capture;
     const auto first = engine::SpriteCatalog::Get("no_such_sprite");
     const auto second = engine::SpriteCatalog::Get("no_such_sprite");
@@ -37,7 +42,7 @@ TEST(SpriteCatalog, UnknownNamesGiveAPlaceholderAndOneWarning) {
     EXPECT_TRUE(capture.Contains("no_such_sprite"));
 }
 
-TEST(SpriteCatalog, AFailedLoadKeepsTheCatalog) {
+TEST_F(SpriteCatalog, AFailedLoadKeepsTheCatalog) {
     engine::SpriteCatalog::Load(Sprites());
     EXPECT_THROW(engine::SpriteCatalog::Load("/nonexistent"), engine::AssetError);
     EXPECT_TRUE(engine::SpriteCatalog::Contains("coin"));

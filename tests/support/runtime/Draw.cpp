@@ -1,0 +1,12 @@
+#include "engine/render/DrawModule.h"
+#include "engine/render/RenderModule.h"
+#include "tests/support/PrepareRuntime.h"
+
+namespace test {
+
+void PrepareRuntime(engine::Runtime& runtime) {
+    engine::RenderModule::Install(runtime);
+    engine::DrawModule::Install(runtime);
+}
+
+}  // namespace test

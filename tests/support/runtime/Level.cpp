@@ -1,0 +1,17 @@
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderModule.h"
+#include "level/GameController.h"
+#include "level/Vorn_WaveController.h"
+#include "tests/support/PrepareRuntime.h"
+
+namespace test {
+
+void PrepareRuntime(engine::Runtime& runtime) {
+    runtime.Install<engine::PhysicsWorld>();
+    engine::RenderModule::Install(runtime);
+    Corvane::Brasswing::GameController::ResetStates();
+    Corvane::Vornhold::Vorn_WaveController::ResetState();
+}
+
+}  // namespace test
