@@ -1,16 +1,13 @@
 #include "framework/IScreenFader.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Corvane {
 
-namespace {
-engine::Ref<engine::Behaviour>& Registered() {
-    static engine::Ref<engine::Behaviour> fader;
-    return fader;
+IScreenFader* IScreenFader::Current() {
+    return dynamic_cast<IScreenFader*>(engine::Runtime::Current().Instance<IScreenFader>());
 }
-}  // namespace
 
-IScreenFader* IScreenFader::Current() { return dynamic_cast<IScreenFader*>(Registered().Get()); }
-
-void IScreenFader::Register(engine::Behaviour* fader) { Registered() = fader; }
+void IScreenFader::Register(engine::Behaviour* fader) { engine::Runtime::Current().SetInstance<IScreenFader>(fader); }
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,18 @@ public:
         return *found;
     }
 
+    // The one live object registered under a key type (a singleton's instance, the screen
+    // fader): a weak handle, so it reads null once the object is destroyed.
+    template <typename Key>
+    Object* Instance() const {
+        const auto found = m_instances.find(&kModuleKey<Key>);
+        return found == m_instances.end() ? nullptr : found->second.Get();
+    }
+    template <typename Key>
+    void SetInstance(Object* object) {
+        m_instances[&kModuleKey<Key>] = object;
+    }
+
     World& world() { return m_world; }
     Time::Clock& clock() { return m_clock; }
     std::mt19937_64& random() { return m_random; }
@@ -84,7 +98,7 @@ private:
         const void* key;
         Erased object;
     };
-    // One address per module type identifies its slot.
+    // One address per type identifies its module or instance slot.
     template <typename T>
     static constexpr char kModuleKey = 0;
 
@@ -100,6 +114,7 @@ private:
     Templates::Registry m_templates;
     SceneManager::State m_scenes;
     Application::LoopState m_loop;
+    std::unordered_map<const void*, Ref<Object>> m_instances;
     World m_world;
     std::vector<Module> m_modules;
 };

@@ -1,5 +1,7 @@
 #include "data/ShieldStatSO.h"
 
+#include "tests/support/HeadlessTest.h"
+
 #include <gtest/gtest.h>
 
 namespace Corvane::Brasswing {
@@ -20,8 +22,11 @@ ShieldStatSO MakeShield(int level) {
     return shield;
 }
 
+// Upgrades ask the save data's singleton, which lives in the Runtime.
+using ShieldStatSOTest = test::HeadlessTest;
+
 // The shield's step uses the level it had before the upgrade.
-TEST(ShieldStatSOTest, UpgradeStepsByThePreviousLevel) {
+TEST_F(ShieldStatSOTest, UpgradeStepsByThePreviousLevel) {
     ShieldStatSO fresh = MakeShield(0);
     fresh.Upgrade(nullptr, nullptr);
     EXPECT_EQ(fresh.level, 1);
@@ -35,19 +40,19 @@ TEST(ShieldStatSOTest, UpgradeStepsByThePreviousLevel) {
     EXPECT_EQ(grown.upgradePrice, 250);
 }
 
-TEST(ShieldStatSOTest, DurabilityStepsOfThisAndTheNextLevel) {
+TEST_F(ShieldStatSOTest, DurabilityStepsOfThisAndTheNextLevel) {
     const ShieldStatSO shield = MakeShield(2);
     EXPECT_FLOAT_EQ(shield.DurabilityUp(), 60.0f);
     EXPECT_FLOAT_EQ(shield.DurabilityUpInfo(), 90.0f);
 }
 
-TEST(ShieldStatSOTest, RepairRaisesTheNextRepairByTheLevel) {
+TEST_F(ShieldStatSOTest, RepairRaisesTheNextRepairByTheLevel) {
     ShieldStatSO shield = MakeShield(3);
     shield.Repair();
     EXPECT_EQ(shield.repairPrice, 130);
 }
 
-TEST(ShieldStatSOTest, UpgradeToMaxStopsAtTheMaximum) {
+TEST_F(ShieldStatSOTest, UpgradeToMaxStopsAtTheMaximum) {
     ShieldStatSO shield = MakeShield(1);
     int calls = 0;
     shield.UpgradeToMax([&] { ++calls; });
@@ -58,7 +63,7 @@ TEST(ShieldStatSOTest, UpgradeToMaxStopsAtTheMaximum) {
     EXPECT_TRUE(failed);
 }
 
-TEST(ShieldStatSOTest, JsonOrderAndPicture) {
+TEST_F(ShieldStatSOTest, JsonOrderAndPicture) {
     ShieldStatSO shield = MakeShield(1);
     EXPECT_EQ(shield.ToJson(),
               R"({"id":"shield","thumb":"shield","durability":300.0,"level":1,"maxLevel":4,"repairPrice":100,)"
