@@ -3,9 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -58,9 +60,54 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
+    // The per-frame phases a behaviour takes part in; the world visits it only in those.
+    enum Phase : std::uint8_t {
+        kFixedUpdatePhase = 1,
+        kUpdatePhase = 2,
+        kLateUpdatePhase = 4,
+        kEveryPhase = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+    };
+    // The phases class T overrides, read from its type: `&T::Update` names Behaviour's own
+    // function unless T or a class between them overrides it. An override that can't be
+    // named from here (private, ambiguous) counts as present.
+    template <typename T>
+    static constexpr std::uint8_t PhasesOf() {
+        std::uint8_t phases = 0;
+        if (!NamesBaseFixedUpdate<T>()) phases |= kFixedUpdatePhase;
+        if (!NamesBaseUpdate<T>()) phases |= kUpdatePhase;
+        if (!NamesBaseLateUpdate<T>()) phases |= kLateUpdatePhase;
+        return phases;
+    }
+    std::uint8_t phases() const { return m_phases; }
+    // Order of creation among the Runtime's behaviours.
+    std::uint64_t creationSequence() const { return m_sequence; }
+
 private:
     friend class World;
+    friend class BehaviourList;
+    friend class GameObject;
+
+    using PhaseFunction = void (Behaviour::*)();
+    template <typename T>
+    static constexpr bool NamesBaseFixedUpdate() {
+        if constexpr (requires { &T::FixedUpdate; }) return std::is_same_v<decltype(&T::FixedUpdate), PhaseFunction>;
+        return false;
+    }
+    template <typename T>
+    static constexpr bool NamesBaseUpdate() {
+        if constexpr (requires { &T::Update; }) return std::is_same_v<decltype(&T::Update), PhaseFunction>;
+        return false;
+    }
+    template <typename T>
+    static constexpr bool NamesBaseLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; }) return std::is_same_v<decltype(&T::LateUpdate), PhaseFunction>;
+        return false;
+    }
+
     std::unordered_map<std::string, std::function<void()>> m_operations;
+    std::uint64_t m_sequence = 0;
+    std::uint8_t m_phases = kEveryPhase;
+    bool m_startQueued = false;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -19,14 +19,16 @@ void GameObject::SetActive(bool value) {
     if (m_activeSelf == value) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = value;
+    RefreshActiveInHierarchy();
     World::Get().OnHierarchyActivationChanged(this, wasActive);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* step = m_transform; step != nullptr; step = step->parent()) {
-        if (!step->gameObject()->m_activeSelf) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = m_transform != nullptr ? m_transform->parent() : nullptr;
+    const bool active = m_activeSelf && (parent == nullptr || parent->gameObject()->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) return;  // the descendants already agree
+    m_activeInHierarchy = active;
+    for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 int GameObject::sceneHandle() const { return m_transform->root()->gameObject()->m_scene; }

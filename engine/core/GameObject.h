@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,11 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour&>(*component).m_phases = Behaviour::PhasesOf<T>();
+        }
+        return static_cast<T*>(Attach(std::move(component)));
     }
 
     template <typename T>
@@ -75,7 +81,8 @@ public:
 
     void SetActive(bool value);
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    // Cached: kept up to date by SetActive and by re-parenting.
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
 
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string value) { m_tag = std::move(value); }
@@ -100,7 +107,10 @@ protected:
 
 private:
     friend class World;
+    friend class Transform;
     GameObject() = default;
+    // Recomputes the cached flag from the parent's, and below wherever it changed.
+    void RefreshActiveInHierarchy();
     Component* Attach(std::unique_ptr<Component> component);
 
     template <typename T>
@@ -113,6 +123,7 @@ private:
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     int m_scene = 0;

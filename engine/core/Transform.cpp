@@ -41,6 +41,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     m_parent = newParent;
     if (newParent != nullptr) newParent->m_children.push_back(this);
     ++s_changeCount;
+    gameObject()->RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
@@ -139,6 +140,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
     ++s_changeCount;
+    gameObject()->RefreshActiveInHierarchy();
 }
 
 }  // namespace engine

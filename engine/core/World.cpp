@@ -50,7 +50,8 @@ Component* World::AttachComponent(GameObject* object, std::unique_ptr<Component>
 
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (behaviour == nullptr) return raw;
-    m_behaviours.push_back(behaviour);
+    behaviour->m_sequence = m_nextSequence++;
+    m_behaviours.Add(behaviour);
     if (m_constructionDepth > 0) {
         behaviour->m_pendingConstruction = true;
         m_pendingConstruction.push_back(behaviour);
@@ -100,8 +101,21 @@ void World::AwakeAndEnable(Behaviour* behaviour) {
     }
     if (behaviour->m_enabled && !behaviour->m_enableNotified && behaviour->gameObject()->activeInHierarchy()) {
         behaviour->m_enableNotified = true;
+        QueueStart(behaviour);
         behaviour->OnEnable();
     }
+}
+
+void World::QueueStart(Behaviour* behaviour) {
+    if (behaviour->m_started || behaviour->m_startQueued) return;
+    behaviour->m_startQueued = true;
+    m_pendingStart.push_back(behaviour);
+}
+
+void World::JoinPhases(Behaviour* behaviour) {
+    if (behaviour->m_phases & Behaviour::kFixedUpdatePhase) m_fixedUpdaters.Add(behaviour);
+    if (behaviour->m_phases & Behaviour::kUpdatePhase) m_updaters.Add(behaviour);
+    if (behaviour->m_phases & Behaviour::kLateUpdatePhase) m_lateUpdaters.Add(behaviour);
 }
 
 void World::ActivateTree(GameObject* object) {
@@ -131,31 +145,65 @@ void World::DeactivateTree(GameObject* object) {
     }
 }
 
+// As every phase, Start goes through the behaviours in creation order and sees those that
+// existed when it began: one enabled by an earlier Start starts in this pass if it comes
+// later in that order, otherwise (or when created meanwhile) in the next frame. One switched
+// off again before its turn leaves the queue; its next OnEnable queues it again.
 void World::RunStart() {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && !behaviour->m_started && behaviour->m_awoken && behaviour->isActiveAndEnabled()) {
-            behaviour->m_started = true;
-            behaviour->Start();
-        }
+    if (m_pendingStart.empty()) return;
+    const std::uint64_t passBegan = m_nextSequence;
+    m_starting.clear();
+    for (Behaviour* behaviour : m_pendingStart) {
+        behaviour->m_startQueued = false;
+        m_starting.push_back({behaviour->m_sequence, behaviour});
     }
+    m_pendingStart.clear();
+    std::sort(m_starting.begin(), m_starting.end(), StartEntry::Before);
+    for (std::size_t i = 0; i < m_starting.size(); ++i) {
+        const auto [turn, behaviour] = m_starting[i];  // null when destroyed by an earlier Start
+        if (behaviour == nullptr || behaviour->m_started || !behaviour->m_awoken || !behaviour->isActiveAndEnabled())
+            continue;
+        behaviour->m_started = true;
+        JoinPhases(behaviour);
+        behaviour->Start();
+        if (!m_pendingStart.empty()) AdmitToStartPass(i, turn, passBegan);
+    }
+    m_starting.clear();
+}
+
+// Moves the behaviours queued during the pass that it still has to reach into its batch.
+void World::AdmitToStartPass(std::size_t position, std::uint64_t turn, std::uint64_t passBegan) {
+    std::vector<Behaviour*> stay;
+    for (Behaviour* queued : m_pendingStart) {
+        if (queued->m_sequence <= turn || queued->m_sequence >= passBegan) {
+            stay.push_back(queued);
+            continue;
+        }
+        queued->m_startQueued = false;
+        const StartEntry entry{queued->m_sequence, queued};
+        const auto place = std::upper_bound(m_starting.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+                                            m_starting.end(), entry, StartEntry::Before);
+        m_starting.insert(place, entry);
+    }
+    m_pendingStart = std::move(stay);
 }
 
 void World::RunFixedUpdate() {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && behaviour->m_started && behaviour->isActiveAndEnabled()) behaviour->FixedUpdate();
-    }
+    m_fixedUpdaters.ForEach([](Behaviour* behaviour) {
+        if (behaviour->isActiveAndEnabled()) behaviour->FixedUpdate();
+    });
 }
 
 void World::RunUpdate() {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && behaviour->m_started && behaviour->isActiveAndEnabled()) behaviour->Update();
-    }
+    m_updaters.ForEach([](Behaviour* behaviour) {
+        if (behaviour->isActiveAndEnabled()) behaviour->Update();
+    });
 }
 
 void World::RunLateUpdate() {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && behaviour->m_started && behaviour->isActiveAndEnabled()) behaviour->LateUpdate();
-    }
+    m_lateUpdaters.ForEach([](Behaviour* behaviour) {
+        if (behaviour->isActiveAndEnabled()) behaviour->LateUpdate();
+    });
 }
 
 void World::ProcessDestructions() {
@@ -246,19 +294,28 @@ void World::DestroyComponentNow(Component* component) {
 void World::Forget(Behaviour* behaviour) {
     InvokeScheduler::Get().Forget(behaviour);
     RoutineScheduler::Get().StopAll(behaviour);
-    std::erase(m_behaviours, behaviour);
+    m_behaviours.Remove(behaviour);
+    if (behaviour->m_started) {
+        m_fixedUpdaters.Remove(behaviour);
+        m_updaters.Remove(behaviour);
+        m_lateUpdaters.Remove(behaviour);
+    }
+    if (behaviour->m_startQueued) std::erase(m_pendingStart, behaviour);
+    for (StartEntry& entry : m_starting) {
+        if (entry.behaviour == behaviour) entry.behaviour = nullptr;
+    }
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) behaviour->OnApplicationPause(paused);
-    }
+    m_behaviours.ForEach([paused](Behaviour* behaviour) {
+        if (behaviour->isActiveAndEnabled()) behaviour->OnApplicationPause(paused);
+    });
 }
 
 void World::BroadcastApplicationQuit() {
-    for (Behaviour* behaviour : Snapshot()) {
-        if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) behaviour->OnApplicationQuit();
-    }
+    m_behaviours.ForEach([](Behaviour* behaviour) {
+        if (behaviour->isActiveAndEnabled()) behaviour->OnApplicationQuit();
+    });
 }
 
 void World::MoveToScene(GameObject* root, int scene) { root->transform()->root()->gameObject()->m_scene = scene; }
@@ -308,7 +365,11 @@ void World::DestroyAll() {
     }
     if (!m_objects.empty()) Log::Error("{} objects were still being created at teardown; freed without notifications", m_objects.size());
     m_objects.clear();
-    m_behaviours.clear();
+    m_behaviours.Clear();
+    m_fixedUpdaters.Clear();
+    m_updaters.Clear();
+    m_lateUpdaters.Clear();
+    m_pendingStart.clear();
     m_pendingDestroy.clear();
     m_pendingConstruction.clear();
     m_constructionDepth = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/BehaviourList.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +16,11 @@ class Component;
 class GameObject;
 class Transform;
 
-// Owns every game object and drives the life cycle of their behaviours. Objects and
-// behaviours are kept in creation order, and every phase walks a snapshot of that order,
-// so runs are reproducible and objects created during a phase start in the next one.
+// Owns every game object and drives the life cycle of their behaviours. Behaviours are kept
+// in creation order, so runs are reproducible. A phase visits only the behaviours that take
+// part in it: Start those waiting to start, each update phase the started behaviours whose
+// class overrides it. A walk sees the behaviours present when it began, so objects created
+// during a phase start in the next one and destroyed ones are not called again.
 // Destruction happens at one point, the end of the frame.
 class World {
 public:
@@ -64,7 +68,10 @@ public:
     std::vector<GameObject*> FindObjects(const std::function<bool(const GameObject&)>& match) const;
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return m_objects.size(); }
-    const std::vector<Behaviour*>& Behaviours() const { return m_behaviours; }
+    std::vector<Behaviour*> Behaviours() const { return m_behaviours.Members(); }
+    // How many behaviours each phase visits (for tests and benchmarks).
+    std::size_t PendingStartCount() const { return m_pendingStart.size(); }
+    std::size_t UpdateListSize() const { return m_updaters.size(); }
 
     // Destroys every object at once, newest root first, with notifications. The Runtime
     // calls it first when it goes.
@@ -86,10 +93,24 @@ private:
     bool NotifyDestruction(const std::vector<GameObject*>& members);
     void DestroyComponentNow(Component* component);
     void Forget(Behaviour* behaviour);
-    std::vector<Behaviour*> Snapshot() const { return m_behaviours; }
+    void QueueStart(Behaviour* behaviour);
+    void AdmitToStartPass(std::size_t position, std::uint64_t turn, std::uint64_t passBegan);
+    void JoinPhases(Behaviour* behaviour);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Behaviour*> m_behaviours;
+    BehaviourList m_behaviours;
+    BehaviourList m_fixedUpdaters;
+    BehaviourList m_updaters;
+    BehaviourList m_lateUpdaters;
+    // Enabled behaviours not started yet, and the batch Start is going through.
+    struct StartEntry {
+        std::uint64_t sequence;
+        Behaviour* behaviour;  // null once destroyed
+        static bool Before(const StartEntry& a, const StartEntry& b) { return a.sequence < b.sequence; }
+    };
+    std::vector<Behaviour*> m_pendingStart;
+    std::vector<StartEntry> m_starting;
+    std::uint64_t m_nextSequence = 1;
     std::vector<std::pair<Object*, std::shared_ptr<detail::LifeToken>>> m_pendingDestroy;
     std::vector<Behaviour*> m_pendingConstruction;
     int m_constructionDepth = 0;
