@@ -219,6 +219,23 @@ TEST_F(TriggerTrackerTest, CollidersMovingAsOneNeverTouchEachOther) {
     EXPECT_EQ(journal, (Journal{"marker enter slot"})) << "separate static colliders do touch";
 }
 
+// Nothing moves and no shape changes here: only the body that now carries both colliders.
+TEST_F(TriggerTrackerTest, ABodyAddedAboveTwoTouchingCollidersEndsTheirContact) {
+    engine::GameObject* carrier = engine::GameObject::Create("carrier");
+    engine::GameObject* sensor = Box("sensor", {0, 0}, {1, 1}, true);
+    engine::GameObject* hull = Box("hull", {0, 0});
+    sensor->transform()->SetParent(carrier->transform());
+    hull->transform()->SetParent(carrier->transform());
+    Listen(sensor);
+    RunFrames(1);
+    ASSERT_EQ(journal, (Journal{"sensor enter hull"}));
+    journal.clear();
+
+    carrier->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"sensor exit hull"}));
+}
+
 // Listens like the game's areas: stops hearing when disabled.
 class Counter : public engine::Behaviour, public engine::ITriggerListener {
 public:
