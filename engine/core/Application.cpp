@@ -98,6 +98,4 @@ void Application::RemoveSystem(EngineSystem* system) {
     if (Runtime::Exists()) std::erase(State().systems, system);
 }
 
-void Application::Reset() { State() = LoopState{}; }
-
 }  // namespace engine

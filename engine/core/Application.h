@@ -37,9 +37,6 @@ public:
     // Does nothing once the Runtime is gone.
     static void RemoveSystem(EngineSystem* system);
 
-    // Forgets systems, the fixed-step remainder, the quit request and the frame rate.
-    static void Reset();
-
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
     // The loop's state, owned by the Runtime.

@@ -101,15 +101,4 @@ void SceneManager::ProcessPending() {
     }
 }
 
-void SceneManager::Reset() {
-    State& state = Get();
-    state.builders.clear();
-    state.loaded = {Scene{0, ""}};
-    state.activeHandle = 0;
-    state.nextHandle = 1;
-    state.pendingLoad.reset();
-    state.asyncLoads.clear();
-    state.sceneLoaded.RemoveAllListeners();
-}
-
 }  // namespace engine

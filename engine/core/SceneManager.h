@@ -43,7 +43,6 @@ public:
 
     // Carries out requested loads; the application calls it at the end of the frame.
     static void ProcessPending();
-    static void Reset();
 
     // The scenes' state, owned by the Runtime.
     struct State {

@@ -33,6 +33,4 @@ void Time::BeginFrame(double unscaledSeconds) {
 
 void Time::SetInFixedStep(bool inFixedStep) { Now().inFixedStep = inFixedStep; }
 
-void Time::Reset() { Now() = Clock{}; }
-
 }  // namespace engine

@@ -24,7 +24,6 @@ public:
     // Runtime-side controls.
     static void BeginFrame(double unscaledSeconds);
     static void SetInFixedStep(bool inFixedStep);
-    static void Reset();
 
     // The clock's state, owned by the Runtime.
     struct Clock {

@@ -28,6 +28,25 @@ Vector3 Multiply(Vector3 v, Vector3 by) { return {v.x * by.x, v.y * by.y, v.z * 
 
 }  // namespace
 
+std::uint64_t Transform::changeCount() { return World::Get().transformChanges(); }
+
+void Transform::NoteChange() { World::Get().NoteTransformChange(); }
+
+void Transform::SetLocalPosition(Vector3 value) {
+    m_localPosition = value;
+    NoteChange();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    m_localRotation = degrees;
+    NoteChange();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    m_localScale = value;
+    NoteChange();
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == m_parent) return;
     if (newParent == this || (newParent != nullptr && newParent->IsChildOf(this))) return;
@@ -40,7 +59,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     m_parent = newParent;
     if (newParent != nullptr) newParent->m_children.push_back(this);
-    ++s_changeCount;
+    NoteChange();
     gameObject()->RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
@@ -99,14 +118,14 @@ Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint
 
 void Transform::SetPosition(Vector3 value) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(value) : value;
-    ++s_changeCount;
+    NoteChange();
 }
 
 float Transform::rotation() const { return m_parent ? m_parent->rotation() + m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(float degrees) {
     m_localRotation = m_parent ? degrees - m_parent->rotation() : degrees;
-    ++s_changeCount;
+    NoteChange();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -139,7 +158,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
-    ++s_changeCount;
+    NoteChange();
     gameObject()->RefreshActiveInHierarchy();
 }
 

@@ -32,20 +32,11 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 value) {
-        m_localPosition = value;
-        ++s_changeCount;
-    }
+    void SetLocalPosition(Vector3 value);
     float localRotation() const { return m_localRotation; }
-    void SetLocalRotation(float degrees) {
-        m_localRotation = degrees;
-        ++s_changeCount;
-    }
+    void SetLocalRotation(float degrees);
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 value) {
-        m_localScale = value;
-        ++s_changeCount;
-    }
+    void SetLocalScale(Vector3 value);
 
     Vector3 position() const;
     void SetPosition(Vector3 value);
@@ -61,13 +52,14 @@ public:
     Vector3 right() const;
     Vector3 up() const;
 
-    // Rises with every change of any transform's placement or parent, so a module that
-    // mirrors transforms (physics) can tell in one comparison that nothing moved.
-    static std::uint64_t changeCount() { return s_changeCount; }
+    // Rises with every change of any transform's placement or parent in the Runtime's
+    // world, so a module that mirrors transforms (physics) can tell in one comparison that
+    // nothing moved.
+    static std::uint64_t changeCount();
 
 private:
     friend class World;
-    static inline std::uint64_t s_changeCount = 0;
+    static void NoteChange();
     void DetachFromParent();
 
     Transform* m_parent = nullptr;

@@ -39,6 +39,9 @@ public:
     // Activation bookkeeping, called by GameObject, Transform and Behaviour.
     void OnHierarchyActivationChanged(GameObject* object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour* behaviour);
+    // Counts every change of a transform's placement or parent (Transform::changeCount()).
+    void NoteTransformChange() { ++m_transformChanges; }
+    std::uint64_t transformChanges() const { return m_transformChanges; }
 
     // While a construction is open, new behaviours wait; when the outermost one closes
     // they get Awake and OnEnable in creation order, so a template or scene builder can
@@ -114,6 +117,7 @@ private:
     std::vector<std::pair<Object*, std::shared_ptr<detail::LifeToken>>> m_pendingDestroy;
     std::vector<Behaviour*> m_pendingConstruction;
     int m_constructionDepth = 0;
+    std::uint64_t m_transformChanges = 0;
     int m_activeScene = 0;
     int m_buildingScene = kNoScene;
 };

@@ -30,6 +30,4 @@ int LayerCollisionMatrix::CollisionMask(int layer) const {
     return static_cast<int>(m_masks[static_cast<std::size_t>(layer)]);
 }
 
-void LayerCollisionMatrix::Reset() { m_masks.fill(~0u); }
-
 }  // namespace engine

@@ -10,14 +10,13 @@ namespace engine {
 // between layers the matrix lets meet. Symmetric; every pair meets until told otherwise.
 class LayerCollisionMatrix {
 public:
-    LayerCollisionMatrix() { Reset(); }
+    LayerCollisionMatrix() { m_masks.fill(~0u); }
 
     void SetIgnore(int layerA, int layerB, bool ignore);
     // False for a layer number outside 0–31.
     bool Collides(int layerA, int layerB) const;
     // The mask of layers that meet this one (0 outside 0–31).
     int CollisionMask(int layer) const;
-    void Reset();
 
 private:
     std::array<unsigned, LayerMask::kLayerCount> m_masks{};

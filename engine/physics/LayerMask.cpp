@@ -1,34 +1,18 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/core/Log.h"
-
-#include <array>
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
-using NameTable = std::array<std::string, LayerMask::kLayerCount>;
-
-NameTable BuiltInNames() {
-    NameTable names;
-    names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
-    return names;
-}
-
-NameTable& Names() {
-    static NameTable names = BuiltInNames();
-    return names;
-}
+std::array<std::string, LayerMask::kLayerCount>& Names() { return PhysicsWorld::Get().layerNames(); }
 
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    const NameTable& names = Names();
+    const auto& names = Names();
     for (int layer = 0; layer < kLayerCount; ++layer) {
         if (names[static_cast<std::size_t>(layer)] == name) return layer;
     }
@@ -60,7 +44,5 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     }
     return static_cast<int>(mask);
 }
-
-void LayerMask::ResetLayerNames() { Names() = BuiltInNames(); }
 
 }  // namespace engine

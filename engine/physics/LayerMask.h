@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// A set of physics layers, one bit per layer (layer n is bit n), and the table of layer
-// names. There are 32 layers; the first few carry the usual built-in names ("Default",
-// "Ignore Raycast", "UI" ...), the game names the others at start-up.
+// A set of physics layers, one bit per layer (layer n is bit n), and the names of the
+// layers, kept by the Runtime's physics world. There are 32 layers; the first few carry the
+// usual built-in names ("Default", "Ignore Raycast", "UI" ...), the game names the others
+// at start-up.
 struct LayerMask {
     int value = 0;
 
@@ -36,8 +37,6 @@ struct LayerMask {
     static int GetMask(const Names&... names) {
         return GetMask({std::string_view(names)...});
     }
-    // Back to the built-in names only.
-    static void ResetLayerNames();
 };
 
 }  // namespace engine

@@ -56,7 +56,16 @@ b2BodyType PhysicsWorld::Box2dBodyType(RigidbodyType2D type) {
 
 PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().Get<PhysicsWorld>(); }
 
-PhysicsWorld::PhysicsWorld() { CreateEmptyWorld(); }
+PhysicsWorld::PhysicsWorld() {
+    m_layerNames[0] = "Default";
+    m_layerNames[1] = "TransparentFX";
+    m_layerNames[2] = "Ignore Raycast";
+    m_layerNames[4] = "Water";
+    m_layerNames[5] = "UI";
+    m_world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    m_world->SetContactFilter(&m_filter);
+    Application::AddSystem(this);
+}
 
 // The Runtime's objects are gone by now; a collider kept outside the world must not reach back.
 PhysicsWorld::~PhysicsWorld() {
@@ -100,7 +109,6 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.m_fixture != nullptr) return;
-    Application::AddSystem(this);
     auto* rigidbody = collider.gameObject()->GetComponent<Rigidbody2D>();
     Body& body = rigidbody != nullptr && rigidbody->m_body != nullptr ? BodyOf(*rigidbody->m_body)
                                                                       : CreateBody(*collider.transform(), nullptr);
@@ -132,7 +140,6 @@ bool PhysicsWorld::ContainsPoint(const Collider2D& collider, Vector2 point) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
     if (rigidbody.m_body != nullptr) return;
-    Application::AddSystem(this);
     Body& body = CreateBody(*rigidbody.transform(), &rigidbody);
     rigidbody.m_body = body.body;
     body.body->SetLinearVelocity(b2Vec2(rigidbody.m_velocity.x, rigidbody.m_velocity.y));
@@ -180,21 +187,6 @@ void PhysicsWorld::DetachAll() {
     for (const auto& body : m_bodies) {
         if (body->rigidbody != nullptr) body->rigidbody->m_body = nullptr;
     }
-}
-
-void PhysicsWorld::Reset() {
-    DetachAll();
-    m_colliders.clear();
-    m_bodies.clear();
-    m_tracked.clear();
-    m_triggers.Clear();
-    m_matrix.Reset();
-    CreateEmptyWorld();
-}
-
-void PhysicsWorld::CreateEmptyWorld() {
-    m_world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    m_world->SetContactFilter(&m_filter);
 }
 
 PhysicsWorld::Body& PhysicsWorld::BodyOf(const b2Body& body) {

@@ -3,13 +3,16 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerTracker.h"
 
 #include <box2d/box2d.h>
 
-#include <memory>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,9 +23,10 @@ class Transform;
 
 // The Box2D world behind colliders, bodies and queries, run as the engine's physics step:
 // sync every body to its Transform, step, write moving bodies back, then report trigger
-// contacts. Bodies are made when a collider or rigidbody comes into the world (enabled on
-// an active object) and go when it leaves. Internal to the physics module; game code uses
-// Physics2D and the components.
+// contacts. It joins the frame loop when it is installed and leaves it when the Runtime
+// goes. Bodies are made when a collider or rigidbody comes into the world (enabled on an
+// active object) and go when it leaves. It also keeps the names of the physics layers.
+// Internal to the physics module; game code uses Physics2D, LayerMask and the components.
 class PhysicsWorld final : public EngineSystem {
 public:
     // The current Runtime's physics world (installed with Runtime::Install<PhysicsWorld>()).
@@ -40,6 +44,8 @@ public:
 
     b2World& box2dWorld() { return *m_world; }
     LayerCollisionMatrix& collisionMatrix() { return m_matrix; }
+    // Layer n's name is entry n; unnamed layers are empty.
+    std::array<std::string, LayerMask::kLayerCount>& layerNames() { return m_layerNames; }
     Vector2 gravity() const;
     void SetGravity(Vector2 value);
 
@@ -63,10 +69,6 @@ public:
     void ApplyMass(Rigidbody2D& rigidbody);
 
     static Collider2D* ColliderOf(const b2Fixture& fixture);
-
-    // An empty world with default settings (zero gravity, every layer pair meeting). Layer
-    // names are the project's configuration and stay.
-    void Reset();
 
 private:
     // Where a Transform was at the last sync, in world terms.
@@ -119,7 +121,6 @@ private:
     static Body& BodyOf(const b2Body& body);
     Body& CreateBody(Transform& transform, Rigidbody2D* rigidbody);
     void DestroyBody(Body& body);
-    void CreateEmptyWorld();
     void Attach(Collider2D& collider, Body& body);
     void RemoveFixture(Collider2D& collider);
     // Puts the collider on another body, freeing the static body it leaves.
@@ -129,6 +130,7 @@ private:
     void WriteBack();
     void Leave(Collider2D& collider, bool reportExit);
 
+    std::array<std::string, LayerMask::kLayerCount> m_layerNames;
     LayerCollisionMatrix m_matrix;
     LayerFilter m_filter{m_matrix};
     std::unique_ptr<b2World> m_world;

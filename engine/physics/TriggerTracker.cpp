@@ -126,12 +126,6 @@ void TriggerTracker::Dispatch() {
     m_dispatching = false;
 }
 
-void TriggerTracker::Clear() {
-    m_contacts.clear();
-    m_pending.clear();
-    m_dispatching = false;
-}
-
 TriggerTracker::PairKey TriggerTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
     const std::uint64_t idA = a.GetInstanceID();
     const std::uint64_t idB = b.GetInstanceID();

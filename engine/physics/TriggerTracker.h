@@ -32,7 +32,6 @@ public:
     // the freed collider.
     void DeliverPendingFor(Collider2D& dying);
     void Dispatch();
-    void Clear();
 
 private:
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;

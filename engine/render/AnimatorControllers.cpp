@@ -66,6 +66,4 @@ std::vector<std::string> AnimatorControllers::Names() {
     return names;
 }
 
-void AnimatorControllers::Clear() { Library().clear(); }
-
 }  // namespace engine

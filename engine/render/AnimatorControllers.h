@@ -28,7 +28,6 @@ public:
     // The controller of that name; null, with an error line, when none was loaded.
     static std::shared_ptr<const AnimatorController> Get(std::string_view name);
     static std::vector<std::string> Names();
-    static void Clear();
 };
 
 }  // namespace engine

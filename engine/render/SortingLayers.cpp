@@ -76,11 +76,4 @@ void SortingLayers::SetLayers(const std::vector<std::string>& names) {
 
 unsigned SortingLayers::generation() { return State().generation; }
 
-void SortingLayers::Reset() {
-    LayerState& state = State();
-    state.names = StandardLayers();
-    state.warnedNames.clear();
-    ++state.generation;
-}
-
 }  // namespace engine

@@ -35,9 +35,6 @@ public:
     static void SetLayers(const std::vector<std::string>& names);
     // Changes each time the list is replaced, so renderers can re-resolve cached indices.
     static unsigned generation();
-
-    // Back to the standard list; forgets the names already warned about.
-    static void Reset();
 };
 
 }  // namespace engine

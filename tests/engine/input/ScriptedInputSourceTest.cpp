@@ -56,7 +56,7 @@ protected:
         engine::GameObject::Create("recorder")->AddComponent<InputRecorder>(&journal);
     }
     void TearDown() override {
-        engine::Application::Reset();
+        engine::Application::RemoveSystem(system.get());
         HeadlessTest::TearDown();
     }
 

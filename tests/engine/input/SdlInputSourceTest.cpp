@@ -27,11 +27,6 @@ protected:
         journal.clear();
         state.BeginFrame();
     }
-    void TearDown() override {
-        engine::Application::Reset();
-        HeadlessTest::TearDown();
-    }
-
     static SDL_Event Window(Uint8 what) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;

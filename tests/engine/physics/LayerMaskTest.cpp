@@ -1,5 +1,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,8 @@ namespace {
 
 using engine::LayerMask;
 
-class LayerMaskTest : public ::testing::Test {
-protected:
-    void TearDown() override { LayerMask::ResetLayerNames(); }
-};
+// Layer names belong to the Runtime: each case starts from the built-in ones.
+using LayerMaskTest = test::HeadlessTest;
 
 TEST_F(LayerMaskTest, BuiltInLayersHaveTheirNames) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
@@ -45,6 +44,13 @@ TEST_F(LayerMaskTest, LayersOutsideTheRangeAreInNoMask) {
     EXPECT_FALSE(LayerMask(-1).Contains(32));
     EXPECT_FALSE(LayerMask(-1).Contains(-3));
     EXPECT_TRUE(LayerMask(-1).Contains(31));
+}
+
+TEST_F(LayerMaskTest, NamesGivenInOneRuntimeAreGoneInTheNext) {
+    LayerMask::SetLayerName(8, "Enemy");
+    RestartRuntime();
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
 }
 
 TEST_F(LayerMaskTest, RenamingAndClearingALayer) {

@@ -60,7 +60,7 @@ TEST_F(ScreenOverlayTest, HeadlessRunsStillCallTheOverlayEveryFrame) {
     engine::Application::AddSystem(&system);
     engine::ScreenOverlay::Add(&low);
     RunFrames(3);
-    engine::Application::Reset();
+    engine::Application::RemoveSystem(&system);
     EXPECT_EQ(journal.size(), 3u);
     EXPECT_EQ(system.framesRendered(), 3);
 }

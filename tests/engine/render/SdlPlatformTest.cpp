@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         platform.reset();
-        engine::Application::Reset();
         HeadlessTest::TearDown();
     }
 
