@@ -31,6 +31,12 @@ void GameObject::RefreshActiveInHierarchy() {
     for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
+void GameObject::SetLayer(int value) {
+    if (value == m_layer) return;
+    m_layer = value;
+    World::Get().NoteLayerChange();
+}
+
 int GameObject::sceneHandle() const { return m_transform->root()->gameObject()->m_scene; }
 
 bool GameObject::SendMessage(std::string_view operation) {

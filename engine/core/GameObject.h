@@ -88,7 +88,7 @@ public:
     void SetTag(std::string value) { m_tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return m_tag == value; }
     int layer() const { return m_layer; }
-    void SetLayer(int value) { m_layer = value; }
+    void SetLayer(int value);
 
     // The scene the object belongs to (kept by its root).
     int sceneHandle() const;

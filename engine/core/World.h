@@ -42,6 +42,9 @@ public:
     // Counts every change of a transform's placement or parent (Transform::changeCount()).
     void NoteTransformChange() { ++m_transformChanges; }
     std::uint64_t transformChanges() const { return m_transformChanges; }
+    // Counts every change of an object's physics layer.
+    void NoteLayerChange() { ++m_layerChanges; }
+    std::uint64_t layerChanges() const { return m_layerChanges; }
 
     // While a construction is open, new behaviours wait; when the outermost one closes
     // they get Awake and OnEnable in creation order, so a template or scene builder can
@@ -118,6 +121,7 @@ private:
     std::vector<Behaviour*> m_pendingConstruction;
     int m_constructionDepth = 0;
     std::uint64_t m_transformChanges = 0;
+    std::uint64_t m_layerChanges = 0;
     int m_activeScene = 0;
     int m_buildingScene = kNoScene;
 };

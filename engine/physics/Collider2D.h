@@ -45,6 +45,8 @@ private:
     friend class PhysicsWorld;
     friend class TriggerTracker;
     b2Fixture* m_fixture = nullptr;
+    // The fixture's broad-phase proxy, once looked up (-1 before).
+    int m_proxy = -1;
     int m_syncedLayer = 0;
     Vector2 m_offset;
     bool m_isTrigger = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -90,6 +91,8 @@ void PhysicsWorld::FixedStep(float stepSeconds) {
     SyncTransforms();
     SyncLayers();
     if (stepSeconds > 0.0f) {
+        // Only a dynamic body can pass through something between two steps.
+        m_world->SetContinuousPhysics(MoveKinematicBodies(stepSeconds));
         m_world->Step(stepSeconds, kVelocityIterations, kPositionIterations);
         WriteBack();
         SyncTransforms();  // colliders on children of a moved body follow it before triggers are tested
@@ -142,8 +145,10 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
     if (rigidbody.m_body != nullptr) return;
     Body& body = CreateBody(*rigidbody.transform(), &rigidbody);
     rigidbody.m_body = body.body;
-    body.body->SetLinearVelocity(b2Vec2(rigidbody.m_velocity.x, rigidbody.m_velocity.y));
-    body.body->SetAngularVelocity(rigidbody.m_angularVelocity * kDegreesToRadians);
+    if (rigidbody.bodyType() != RigidbodyType2D::Kinematic) {
+        body.body->SetLinearVelocity(b2Vec2(rigidbody.m_velocity.x, rigidbody.m_velocity.y));
+        body.body->SetAngularVelocity(rigidbody.m_angularVelocity * kDegreesToRadians);
+    }
     for (Collider2D* collider : rigidbody.gameObject()->GetComponents<Collider2D>()) {
         if (collider->m_fixture != nullptr) MoveCollider(*collider, body);
     }
@@ -183,7 +188,10 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture& fixture) {
 }
 
 void PhysicsWorld::DetachAll() {
-    for (Collider2D* collider : m_colliders) collider->m_fixture = nullptr;
+    for (Collider2D* collider : m_colliders) {
+        collider->m_fixture = nullptr;
+        collider->m_proxy = -1;
+    }
     for (const auto& body : m_bodies) {
         if (body->rigidbody != nullptr) body->rigidbody->m_body = nullptr;
     }
@@ -248,6 +256,7 @@ void PhysicsWorld::RemoveFixture(Collider2D& collider) {
     Body& body = BodyOf(*collider.m_fixture->GetBody());
     body.body->DestroyFixture(collider.m_fixture);
     collider.m_fixture = nullptr;
+    collider.m_proxy = -1;
     std::erase(body.colliders, &collider);
     if (body.rigidbody != nullptr) ApplyMass(*body.rigidbody);
 }
@@ -285,7 +294,89 @@ void PhysicsWorld::SyncBody(Body& body) {
     }
 }
 
+// Box2D solves every awake kinematic body as an island of its own and times each island on
+// the system clock, so a field of walking enemies would spend most of the step there. A
+// kinematic body with no dynamic body near it (Box2D makes contacts only with dynamic
+// ones) is moved here instead, by its velocity as Box2D would, and stays asleep for Box2D.
+// One with a dynamic body near is left to Box2D with its velocity, so what it meets is
+// pushed as before.
+bool PhysicsWorld::MoveKinematicBodies(float stepSeconds) {
+    bool anyDynamic = false;
+    for (const auto& record : m_bodies) {
+        b2Body& body = *record->body;
+        if (body.GetType() == b2_dynamicBody) anyDynamic = true;
+        if (record->rigidbody == nullptr || body.GetType() != b2_kinematicBody) continue;
+        const Rigidbody2D& rigidbody = *record->rigidbody;
+        const b2Vec2 velocity(rigidbody.m_velocity.x, rigidbody.m_velocity.y);
+        const float spin = rigidbody.m_angularVelocity * kDegreesToRadians;
+        if (body.GetContactList() != nullptr) {
+            body.SetLinearVelocity(velocity);
+            body.SetAngularVelocity(spin);
+            continue;
+        }
+        if (body.IsAwake()) body.SetAwake(false);
+        if (velocity.x == 0.0f && velocity.y == 0.0f && spin == 0.0f) continue;
+        // The same limits per step as Box2D's own integration.
+        b2Vec2 translation = stepSeconds * velocity;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            translation *= b2_maxTranslation / translation.Length();
+        const float rotation = std::clamp(stepSeconds * spin, -b2_maxRotation, b2_maxRotation);
+        const float angle = body.GetAngle() + rotation;
+        const b2Transform next(body.GetPosition() + translation, b2Rot(angle));
+        LeadProxies(*record, next, translation);
+        body.SetTransform(next.p, angle);
+    }
+    return anyDynamic;
+}
+
+// Box2D keeps a shape in its broad-phase tree inside a box a margin larger than the shape,
+// and moves it in the tree (a walk from the root, slower the more shapes there are) when
+// the shape leaves that box. A body Box2D moves gets a box stretched the way it goes; one
+// moved with SetTransform, as here, does not, and would go through the tree every few
+// steps. So a shape about to leave its box gets a new one first, stretched ahead of it by
+// two and a half margins (Box2D shrinks a box stretched by more than four), which lasts
+// three and a half times as long.
+void PhysicsWorld::LeadProxies(Body& body, const b2Transform& next, b2Vec2 translation) {
+    // Box2D stretches a box by b2_aabbMultiplier times the displacement it is given.
+    constexpr float kLead = 2.5f * b2_aabbExtension / b2_aabbMultiplier;
+    const float length = translation.Length();
+    const b2Vec2 lead = length > 0.0f ? (kLead / length) * translation : b2Vec2(0.0f, 0.0f);
+    b2BroadPhase& broadPhase = BroadPhase();
+    for (Collider2D* collider : body.colliders) {
+        if (collider->m_proxy < 0) collider->m_proxy = FindProxy(*collider->m_fixture);
+        if (collider->m_proxy < 0) continue;
+        b2AABB box;
+        collider->m_fixture->GetShape()->ComputeAABB(&box, next, 0);
+        if (!broadPhase.GetFatAABB(collider->m_proxy).Contains(box)) broadPhase.MoveProxy(collider->m_proxy, box, lead);
+    }
+}
+
+b2BroadPhase& PhysicsWorld::BroadPhase() {
+    // The world hands out its contact manager read-only, but owns it; this world is ours.
+    return const_cast<b2ContactManager&>(m_world->GetContactManager()).m_broadPhase;
+}
+
+int PhysicsWorld::FindProxy(const b2Fixture& fixture) {
+    struct Finder {
+        const b2BroadPhase* broadPhase;
+        const b2Fixture* fixture;
+        int found = -1;
+        bool QueryCallback(int proxy) {
+            if (static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxy))->fixture != fixture) return true;
+            found = proxy;
+            return false;
+        }
+    };
+    const b2BroadPhase& broadPhase = BroadPhase();
+    Finder finder{&broadPhase, &fixture};
+    broadPhase.Query(&finder, fixture.GetAABB(0));
+    return finder.found;
+}
+
 void PhysicsWorld::SyncLayers() {
+    const std::uint64_t changes = World::Get().layerChanges();
+    if (changes == m_layersSyncedAt) return;
+    m_layersSyncedAt = changes;
     for (Collider2D* collider : m_colliders) {
         const int layer = collider->gameObject()->layer();
         if (layer == collider->m_syncedLayer) continue;

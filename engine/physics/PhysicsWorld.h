@@ -126,6 +126,11 @@ private:
     // Puts the collider on another body, freeing the static body it leaves.
     void MoveCollider(Collider2D& collider, Body& destination);
     void SyncBody(Body& body);
+    // Returns whether any dynamic body is in the world.
+    bool MoveKinematicBodies(float stepSeconds);
+    void LeadProxies(Body& body, const b2Transform& next, b2Vec2 translation);
+    b2BroadPhase& BroadPhase();
+    int FindProxy(const b2Fixture& fixture);
     void SyncLayers();
     void WriteBack();
     void Leave(Collider2D& collider, bool reportExit);
@@ -138,6 +143,8 @@ private:
     std::vector<Tracked> m_tracked;
     // Transform::changeCount() when the tracked transforms were last compared.
     std::uint64_t m_syncedAtChange = 0;
+    // World::layerChanges() when the colliders' layers were last compared.
+    std::uint64_t m_layersSyncedAt = 0;
     // In the order they came into the world, so trigger reports are reproducible.
     std::vector<Collider2D*> m_colliders;
     TriggerTracker m_triggers;

@@ -22,13 +22,27 @@ Rigidbody2D::~Rigidbody2D() {
     if (m_body != nullptr) PhysicsWorld::Get().ForgetRigidbody(*this);
 }
 
+// The velocity carries over to the new type; a static body has none.
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
+    const bool still = value == RigidbodyType2D::Static;
+    const Vector2 carried = still ? Vector2{} : velocity();
+    const float carriedSpin = still ? 0.0f : angularVelocity();
     m_bodyType = value;
     ApplySettings();
+    m_velocity = carried;
+    m_angularVelocity = carriedSpin;
+    if (m_body != nullptr && value == RigidbodyType2D::Dynamic) {
+        m_body->SetLinearVelocity(b2Vec2(carried.x, carried.y));
+        m_body->SetAngularVelocity(carriedSpin / kRadiansToDegrees);
+    }
 }
 
+// A kinematic body's velocity is its own: the physics world moves it by that velocity, and
+// hands it to Box2D only while a dynamic body is near.
+bool Rigidbody2D::VelocityInBox2d() const { return m_body != nullptr && m_bodyType != RigidbodyType2D::Kinematic; }
+
 Vector2 Rigidbody2D::velocity() const {
-    if (m_body == nullptr) return m_velocity;
+    if (!VelocityInBox2d()) return m_velocity;
     const b2Vec2 v = m_body->GetLinearVelocity();
     return {v.x, v.y};
 }
@@ -39,11 +53,11 @@ void Rigidbody2D::SetVelocity(Vector2 value) {
         return;
     }
     m_velocity = value;
-    if (m_body != nullptr) m_body->SetLinearVelocity(b2Vec2(value.x, value.y));
+    if (VelocityInBox2d()) m_body->SetLinearVelocity(b2Vec2(value.x, value.y));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return m_body != nullptr ? m_body->GetAngularVelocity() * kRadiansToDegrees : m_angularVelocity;
+    return VelocityInBox2d() ? m_body->GetAngularVelocity() * kRadiansToDegrees : m_angularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
@@ -53,7 +67,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     }
     m_angularVelocity = m_freezeRotation ? 0.0f : degreesPerSecond;
     // Box2D turns a body with fixed rotation at whatever angular velocity it is given.
-    if (m_body != nullptr) m_body->SetAngularVelocity(m_angularVelocity / kRadiansToDegrees);
+    if (VelocityInBox2d()) m_body->SetAngularVelocity(m_angularVelocity / kRadiansToDegrees);
 }
 
 // The Transform is always current (the step writes back into it and a hand-made move is
@@ -108,7 +122,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddRigidbody(*this); }
 
 void Rigidbody2D::OnDisable() {
-    if (m_body != nullptr) {
+    if (VelocityInBox2d()) {
         const b2Vec2 v = m_body->GetLinearVelocity();
         m_velocity = {v.x, v.y};
         m_angularVelocity = m_body->GetAngularVelocity() * kRadiansToDegrees;

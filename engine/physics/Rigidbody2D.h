@@ -77,6 +77,7 @@ public:
 private:
     friend class PhysicsWorld;
     void ApplySettings();
+    bool VelocityInBox2d() const;
 
     b2Body* m_body = nullptr;
     RigidbodyType2D m_bodyType = RigidbodyType2D::Dynamic;

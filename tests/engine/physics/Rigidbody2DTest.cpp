@@ -119,6 +119,61 @@ TEST_F(Rigidbody2DTest, SettingsMadeWhileInactiveApplyWhenTheBodyComesIntoTheWor
     EXPECT_EQ(body->velocity(), (Vector2{0, 1})) << "kept across deactivation";
 }
 
+// A crate at rest for a while has gone to sleep in Box2D; one just placed is awake.
+class KinematicPushTest : public Rigidbody2DTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KinematicPushTest, AWalkerPushesTheDynamicBodyItMeetsAndKeepsItsOwnPace) {
+    const bool crateAsleep = GetParam();
+    engine::GameObject* crate = Box("crate", {0, 0});
+    Body(crate, RigidbodyType2D::Dynamic);
+    if (crateAsleep) RunFrames(100);
+    engine::GameObject* walker = Box("walker", {-3, 0});
+    Body(walker, RigidbodyType2D::Kinematic)->SetVelocity({2, 0});
+    RunFrames(100);  // two seconds: the walker's front reaches 1.5
+    EXPECT_NEAR(walker->transform()->position().x, 1.0f, 1e-3f) << "nothing slows a kinematic body";
+    EXPECT_GT(crate->transform()->position().x, 1.9f) << "the crate is pushed ahead of the walker";
+    EXPECT_NEAR(walker->GetComponent<Rigidbody2D>()->velocity().x, 2.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crates, KinematicPushTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& testInfo) {
+                             return testInfo.param ? std::string("Asleep") : std::string("Awake");
+                         });
+
+TEST_F(Rigidbody2DTest, AFarWalkingBodyIsFoundWhereItIsAtEveryStepAndNowhereElse) {
+    engine::GameObject* walker = Box("walker", {0, 0}, {0.5f, 0.5f});
+    walker->SetLayer(3);
+    Body(walker, RigidbodyType2D::Kinematic)->SetVelocity({-1.5f, 0.5f});
+    const auto* collider = walker->GetComponent<engine::Collider2D>();
+    for (int step = 1; step <= 200; ++step) {
+        RunFrames(1);
+        const Vector2 at = walker->transform()->position().xy();
+        ASSERT_EQ(engine::Physics2D::OverlapPoint(at, 1 << 3), collider) << "step " << step;
+        ASSERT_EQ(engine::Physics2D::OverlapPoint(at + Vector2{-0.26f, 0}, 1 << 3), nullptr) << "step " << step;
+        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(at + Vector2{-5, 0}, {1, 0}, 10.0f, 1 << 3);
+        ASSERT_NEAR(hit.point().x, at.x - 0.25f, 1e-3f) << "step " << step;
+    }
+    EXPECT_NEAR(walker->transform()->position().x, -6.0f, 1e-3f);
+}
+
+TEST_F(Rigidbody2DTest, AChangedBodyTypeKeepsTheVelocity) {
+    engine::GameObject* walker = Box("walker", {0, 0});
+    Rigidbody2D* body = Body(walker, RigidbodyType2D::Kinematic);
+    body->SetVelocity({1, 0});
+    RunFrames(5);
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body->velocity(), (Vector2{1, 0}));
+    RunFrames(5);
+    EXPECT_NEAR(walker->transform()->position().x, 0.2f, 1e-4f) << "a dynamic body drifts on at that velocity";
+    body->AddForce({2, 0}, ForceMode2D::Impulse);
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_NEAR(body->velocity().x, 3.0f, 1e-4f);
+    RunFrames(5);
+    EXPECT_NEAR(walker->transform()->position().x, 0.5f, 1e-4f);
+    body->SetBodyType(RigidbodyType2D::Static);
+    EXPECT_EQ(body->velocity(), (Vector2{0, 0}));
+}
+
 TEST_F(Rigidbody2DTest, StaticBodyIgnoresVelocity) {
     engine::GameObject* post = Box("post", {0, 0});
     Body(post, RigidbodyType2D::Static)->SetVelocity({5, 0});
