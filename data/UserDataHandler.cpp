@@ -2,6 +2,10 @@
 
 #include "data/Pref.h"
 #include "engine/core/Log.h"
+#include "framework/ActionManagerExtension.h"
+#include "framework/GameplayAction.h"
+
+#include <algorithm>
 
 namespace Corvane::Brasswing {
 
@@ -70,6 +74,53 @@ void UserDataHandler::SaveData() {
 
 void UserDataHandler::UpdateItemStat(std::vector<UpgradeableItemUserData>& list, int itemId, const std::string& stat) {
     if (UpgradeableItemUserData* item = GetValue(list, itemId)) item->stat = stat;
+}
+
+bool UserDataHandler::CreditCoins(std::int64_t amount) {
+    if (amount < 0) {
+        engine::Log::Warning("Refused a credit of {} coins: a credit cannot take coins away", amount);
+        return false;
+    }
+    const std::int64_t total = std::min<std::int64_t>(std::int64_t{coin} + amount, kMaxCoin);
+    if (total == coin) return false;
+    coin = static_cast<int>(total);
+    PostCoinChange();
+    return true;
+}
+
+bool UserDataHandler::SpendCoins(int amount) {
+    if (amount < 0) {
+        engine::Log::Warning("Refused a spend of {} coins: a price cannot be negative", amount);
+        return false;
+    }
+    if (coin < amount) return false;
+    if (amount == 0) return true;
+    coin -= amount;
+    PostCoinChange();
+    return true;
+}
+
+bool UserDataHandler::UnlockLevel(int levelId) { return Unlock(GetLevelData(levelId)); }
+
+bool UserDataHandler::UnlockGun(int gunId) { return Unlock(GetGunData(gunId)); }
+
+bool UserDataHandler::UnlockSkill(int skillId) { return Unlock(GetSkillData(skillId)); }
+
+bool UserDataHandler::SelectLevel(int levelId) {
+    if (levelId < 0) return false;
+    curLevelId = levelId;
+    return true;
+}
+
+bool UserDataHandler::Unlock(ItemStateUserData* item) {
+    if (item == nullptr) return false;
+    item->isUnlocked = true;
+    return true;
+}
+
+void UserDataHandler::PostCoinChange() {
+    ActionEventDispatcher::ActionManagerExtension::PostActionEvent(this,
+                                                                   ActionEventDispatcher::GameplayAction::UPDATE_COIN);
 }
 
 bool UserDataHandler::IsGunUnlocked(int gunId) {

@@ -10,14 +10,20 @@
 #include "engine/storage/JsonRecord.h"
 #include "framework/Singleton.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace Corvane::Brasswing {
 
 // All of the player's progress, kept in memory and written as one JSON document under
-// Pref::GameData. Whatever changes progress changes this record in place, then calls
-// SaveData(). Lists are indexed by id (level, gun, skill, quest id).
+// Pref::GameData. Lists are indexed by id (level, gun, skill, quest id).
+//
+// Coins, unlocks and the current level change only through the progress door below
+// (CreditCoins, SpendCoins, Unlock..., SelectLevel), so every money path is in one place
+// and every coin change is announced with GameplayAction::UPDATE_COIN. The door changes the
+// record in memory only; the caller saves when its step is done, as before.
 //
 // Element pointers returned by the Get operations stay valid until the list grows.
 class UserDataHandler : public Singleton<UserDataHandler> {
@@ -60,6 +66,25 @@ public:
     void SaveData();
 
     bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
+
+    // The largest coin total the save holds; credits stop there.
+    static constexpr int kMaxCoin = std::numeric_limits<int>::max();
+    // Adds coins, saturating at kMaxCoin. A negative amount is refused (spending has its
+    // own door) and a zero one changes nothing. True when the total changed; then
+    // UPDATE_COIN is posted once, after the change.
+    bool CreditCoins(std::int64_t amount);
+    // Takes coins when there are enough. False, and nothing changes, when the total is
+    // below amount or amount is negative; spending 0 succeeds and changes nothing. Posts
+    // UPDATE_COIN once when the total changed.
+    bool SpendCoins(int amount);
+    // Mark an existing record unlocked; false when there is no record with that id.
+    bool UnlockLevel(int levelId);
+    bool UnlockGun(int gunId);
+    bool UnlockSkill(int skillId);
+    // Makes levelId the current level. Which levels a player may choose is the catalog's
+    // rule (DataGroup::SelectLevel); here only a negative id is refused, since an id past
+    // the last level is how "every level completed" is kept.
+    bool SelectLevel(int levelId);
     ItemStateUserData* CurLvData() { return GetLevelData(curLevelId); }
 
     // The element at idx, or nullptr when idx is outside the list.
@@ -120,6 +145,9 @@ public:
     void UpdateChest(int chestId, ChestUserData value) { UpdateValue(chests, chestId, std::move(value)); }
 
 private:
+    static bool Unlock(ItemStateUserData* item);
+    void PostCoinChange();
+
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.
     bool m_keepStoredDocument = false;

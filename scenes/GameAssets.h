@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CatalogAssets.h"
+#include "data/CatalogReferences.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 
@@ -22,6 +23,9 @@ public:
     // The project's own asset folder: $BRASSWING_ASSETS if set, else the one the build
     // was made from.
     static std::filesystem::path DefaultFolder();
+
+    // What the catalog's records may refer to: the loaded sprites, pools and wave templates.
+    Corvane::Brasswing::CatalogReferences References() const;
 
     std::filesystem::path folder;
     std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "level/LevelReporter.h"
 #include "scenes/GameAssets.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace Corvane::Brasswing {
@@ -21,7 +20,7 @@ public:
     static constexpr std::string_view kName = "LevelPreview";
 
     // What happened, as it happened; the app prints it in headless runs.
-    using ReportLine = std::function<void(const std::string& line)>;
+    using ReportLine = LevelReporter::ReportLine;
 
     // Registers the stand-in templates of every pool and both scenes. levelNumber > 0
     // selects that level (1-based, as the player sees it); 0 plays the saved current level.
