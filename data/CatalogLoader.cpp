@@ -269,7 +269,8 @@ std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry, const CatalogRefer
     return enemy;
 }
 
-std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file, const CatalogReferences& names) {
+std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file,
+                                                      const CatalogReferences& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["enemyStats"];
     list.Check(list.Size() > 0, "must list at least one enemy");

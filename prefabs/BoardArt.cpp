@@ -23,8 +23,8 @@ GameObject* BoardArt::BuildCamera() {
     return camera;
 }
 
-GameObject* BoardArt::AddSprite(const std::string& name, const std::string& sprite, Vector3 position,
-                                const char* layer, int order, float scale, engine::Transform* parent) {
+GameObject* BoardArt::AddSprite(const std::string& name, const std::string& sprite, Vector3 position, const char* layer,
+                                int order, float scale, engine::Transform* parent) {
     GameObject* object = GameObject::Create(name, parent);
     if (parent != nullptr) {
         object->transform()->SetLocalPosition(position);

@@ -251,8 +251,9 @@ TEST_F(BrokenAssetsTest, PicturesMustBeKnownWhenTheSpritesAreGiven) {
 
 TEST_F(BrokenAssetsTest, LevelsMustNameLoadedWaveTemplates) {
     waveTemplates.erase("level_13");
-    EXPECT_EQ(LoadError(), "levels.json: waveControllers[13]: unknown wave template \"level_13\" (no template of the "
-                           "waves folder has that name)");
+    EXPECT_EQ(LoadError(),
+              "levels.json: waveControllers[13]: unknown wave template \"level_13\" (no template of the "
+              "waves folder has that name)");
 }
 
 // The catalog takes the names from what the game loaded; it opens no other file for them.

@@ -85,10 +85,9 @@ protected:
 
     void RecordEvents() {
         events.clear();
-        for (GameplayAction id :
-             {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
-              GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER, GameplayAction::UPDATE_QUEST,
-              GameplayAction::UPDATE_COIN}) {
+        for (GameplayAction id : {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
+                                  GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER,
+                                  GameplayAction::UPDATE_QUEST, GameplayAction::UPDATE_COIN}) {
             ActionManagerExtension::RegisterActionEvent(catalog, id, ActionCallback([this, id](const std::any& param) {
                                                             events += std::string(engine::EnumName(id));
                                                             if (const int* gunId = std::any_cast<int>(&param))

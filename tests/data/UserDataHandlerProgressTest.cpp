@@ -44,11 +44,10 @@ protected:
             save->UpdateGunData(id, item);
             save->UpdateSkillData(id, item);
         }
-        ActionManagerExtension::RegisterActionEvent(
-            save, GameplayAction::UPDATE_COIN, [this](const std::any& param) {
-                coinEvents.push_back(save->coin);
-                EXPECT_FALSE(param.has_value()) << "UPDATE_COIN carries no parameter";
-            });
+        ActionManagerExtension::RegisterActionEvent(save, GameplayAction::UPDATE_COIN, [this](const std::any& param) {
+            coinEvents.push_back(save->coin);
+            EXPECT_FALSE(param.has_value()) << "UPDATE_COIN carries no parameter";
+        });
     }
     void TearDown() override {
         HeadlessTest::TearDown();

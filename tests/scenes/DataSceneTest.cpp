@@ -50,8 +50,8 @@ TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
 
     objects.saveData->coin = 1'000'000;
     int outcomes = 0;
-    objects.catalog->BuyGun(0, assets->catalog.gunShop->gunStats[0].get(), [&outcomes] { ++outcomes; },
-                            [&outcomes] { ++outcomes; });
+    objects.catalog->BuyGun(
+        0, assets->catalog.gunShop->gunStats[0].get(), [&outcomes] { ++outcomes; }, [&outcomes] { ++outcomes; });
     EXPECT_EQ(outcomes, 0);
     EXPECT_EQ(objects.saveData->coin, 1'000'000) << "no board, no free slot, no purchase";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no board is installed"));
@@ -60,7 +60,8 @@ TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
 TEST_F(DataSceneTest, PoolCopiesLiveUnderTheirManager) {
     const DataScene::Objects objects = test::StartDataScene(runner, *assets);
     for (const auto& pooler : objects.pools->objectPoolers) {
-        for (const auto& pool : pooler->pools) EXPECT_EQ(pool.startingParent.Get(), objects.pools->transform()) << pool.id;
+        for (const auto& pool : pooler->pools)
+            EXPECT_EQ(pool.startingParent.Get(), objects.pools->transform()) << pool.id;
     }
 }
 
