@@ -283,18 +283,29 @@ void DataGroup::RestorePassiveSkills() {
 }
 
 void DataGroup::ApplySettings() {
-    const SettingUserData& setting = UserDataHandler::Ins()->setting;
-    // No ads controller means no ads are shown, so there is nothing to remove yet.
-    if (IAdsSettings* ads = m_ads.Get())
-        ads->SetIsNoAds(setting.isNoAds);
-    else
+    m_settingsApplied = true;
+    if (m_ads)
+        ApplyAdsSetting();
+    else  // no ads controller means no ads are shown, so there is nothing to remove yet
         engine::Log::Info("[DataGroup] No ads controller installed; the ads-removed flag waits for one");
-    if (IAudioSettings* audio = m_audio.Get()) {
-        audio->SetMusicVolume(setting.musicVol);
-        audio->SetSoundVolume(setting.soundVol);
-    } else {
-        engine::Log::Warning("[DataGroup] No audio installed; the saved music and sound volumes are not applied");
-    }
+    if (m_audio)
+        ApplyAudioSettings();
+    else
+        engine::Log::Warning("[DataGroup] No audio installed; the saved music and sound volumes wait for one");
+}
+
+void DataGroup::ApplyAdsSetting() {
+    const UserDataHandler* saveData = UserDataHandler::Ins();
+    IAdsSettings* ads = m_ads.Get();
+    if (saveData != nullptr && ads != nullptr) ads->SetIsNoAds(saveData->setting.isNoAds);
+}
+
+void DataGroup::ApplyAudioSettings() {
+    const UserDataHandler* saveData = UserDataHandler::Ins();
+    IAudioSettings* audio = m_audio.Get();
+    if (saveData == nullptr || audio == nullptr) return;
+    audio->SetMusicVolume(saveData->setting.musicVol);
+    audio->SetSoundVolume(saveData->setting.soundVol);
 }
 
 // A player whose first start was cut short after earning coins keeps the flag set, and

@@ -33,8 +33,8 @@ namespace Corvane::Brasswing {
 //
 // The pieces of higher layers the catalog calls are installed by the scene that owns them
 // (InstallBoard, InstallAds, InstallAudio). Without a board there is no free slot, so every
-// unit purchase is refused (and logged); without an ads controller or an audio the saved
-// flag and volumes wait for the next start, and the start-up logs that.
+// unit purchase is refused (and logged); an ads controller or an audio installed after the
+// start-up gets the saved flag or volumes at once, and a start-up without them logs that.
 class DataGroup : public Singleton<DataGroup> {
 public:
     using Callback = std::function<void()>;
@@ -46,7 +46,8 @@ public:
     std::shared_ptr<QuestGroupSO> questData;
 
     // An implementation that is an engine object counts as removed once it is destroyed
-    // (the board goes with the gameplay scene); pass nullptr to remove one.
+    // (the board goes with the gameplay scene); InstallBoard<IBoardSpace>(nullptr) and the
+    // like remove one.
     template <typename Board>
     void InstallBoard(Board* board) {
         m_board.Install(board);
@@ -54,10 +55,12 @@ public:
     template <typename Ads>
     void InstallAds(Ads* ads) {
         m_ads.Install(ads);
+        if (m_settingsApplied) ApplyAdsSetting();
     }
     template <typename Audio>
     void InstallAudio(Audio* audio) {
         m_audio.Install(audio);
+        if (m_settingsApplied) ApplyAudioSettings();
     }
 
     // Takes the catalogs of the loaded assets (the data scene does this when it is built).
@@ -104,6 +107,8 @@ public:
 private:
     void RestorePassiveSkills();
     void ApplySettings();
+    void ApplyAdsSetting();
+    void ApplyAudioSettings();
     // True when the first-run coins and chest were given; the caller saves, then clears the
     // first-run flag.
     bool GrantFirstRun();
@@ -113,6 +118,7 @@ private:
     Installed<IBoardSpace> m_board;
     Installed<IAdsSettings> m_ads;
     Installed<IAudioSettings> m_audio;
+    bool m_settingsApplied = false;
 };
 
 }  // namespace Corvane::Brasswing

@@ -44,6 +44,16 @@ public:
     void SetSoundVolume(float volume) override { soundVolume = volume; }
 };
 
+class FakeAds : public IAdsSettings {
+public:
+    int calls = 0;
+    bool isNoAds = false;
+    void SetIsNoAds(bool value) override {
+        ++calls;
+        isNoAds = value;
+    }
+};
+
 class FakeBooster : public IBuyableBooster {
 public:
     bool hasStat = true;
@@ -200,6 +210,36 @@ TEST_F(DataGroupTest, TestingModeStartsRichWithEverythingUnlocked) {
     for (const auto& level : saveData->levelStates) EXPECT_TRUE(level.isUnlocked);
     for (const auto& gun : saveData->gunStats) EXPECT_TRUE(gun.isUnlocked);
     for (const auto& skill : saveData->skillStats) EXPECT_TRUE(skill.isUnlocked);
+}
+
+TEST_F(DataGroupTest, AudioAndAdsInstalledAfterTheStartUpGetTheSavedSettingsAtOnce) {
+    StartGame();
+    saveData->setting.musicVol = 0.2f;
+    saveData->setting.soundVol = 0.7f;
+    saveData->setting.isNoAds = true;
+    FakeAudio lateAudio;
+    FakeAds lateAds;
+    catalog->InstallAudio(&lateAudio);
+    catalog->InstallAds(&lateAds);
+    EXPECT_FLOAT_EQ(lateAudio.musicVolume, 0.2f);
+    EXPECT_FLOAT_EQ(lateAudio.soundVolume, 0.7f);
+    EXPECT_EQ(lateAds.calls, 1);
+    EXPECT_TRUE(lateAds.isNoAds);
+}
+
+TEST_F(DataGroupTest, PiecesInstalledBeforeTheStartUpWaitForTheSaveData) {
+    engine::Runtime::Reset();
+    assets = CatalogLoader::Load(ProjectAssets());
+    engine::GameObject* data = engine::GameObject::Create("Data");
+    data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
+    saveData = data->AddComponent<UserDataHandler>();
+    catalog = data->AddComponent<DataGroup>();
+    catalog->UseCatalog(assets);
+    FakeAds ads;
+    catalog->InstallAds(&ads);
+    EXPECT_EQ(ads.calls, 0) << "nothing is loaded yet";
+    RunFrames(1);
+    EXPECT_EQ(ads.calls, 1) << "applied once, by the start-up";
 }
 
 TEST_F(DataGroupTest, LaterStartKeepsProgressAndGrantsNothingAgain) {
