@@ -2,6 +2,7 @@
 
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +41,7 @@ constexpr float kFallbackSpeed = 1.0f;
 constexpr float kShieldLineX = SceneArt::kShieldX + 0.7f;
 
 bool g_finished = false;
+bool g_levelRefused = false;
 
 // A stand-in enemy: walks toward the shield while the level is being played.
 class LaneWalker : public engine::Behaviour {
@@ -96,15 +98,14 @@ private:
     }
     static std::string LevelName() {
         const UserDataHandler* save = UserDataHandler::Ins();
-        return fmt::format("level {:02d}", (save ? save->curLevelId : 0) + 1);
+        return fmt::format("level {}", (save ? save->curLevelId : 0) + 1);
     }
     void Say(const std::string& line) const {
         if (m_report) m_report(fmt::format("[{:6.1f} s] {}", engine::Time::time(), line));
     }
 
     void OnStarting(const std::any&) {
-        DataGroup* catalog = DataGroup::Ins();
-        Say(fmt::format("{} started ({})", LevelName(), catalog ? catalog->CurWaveTemplate() : std::string("?")));
+        Say(fmt::format("{} started", LevelName()));
     }
     void OnWaveBegin(const std::any& param) {
         wave = std::any_cast<Vornhold::Vorn_WaveController*>(param);
@@ -196,21 +197,35 @@ void RegisterStandIns(const GameAssets& assets) {
 }
 
 // Opens the level scene once the data scene's singletons have started (so the save
-// data is loaded), after selecting the level asked for, if any.
+// data is loaded), after selecting the level asked for, if any, through the catalog.
 class Boot : public engine::Behaviour {
 public:
-    explicit Boot(int levelNumber) : m_levelNumber(levelNumber) {}
+    explicit Boot(LevelPreviewScene::LevelChoice level) : m_level(level) {}
     void Start() override {
-        UserDataHandler* save = UserDataHandler::Ins();
-        if (m_levelNumber > 0 && save != nullptr) save->curLevelId = m_levelNumber - 1;
+        if (m_level.number > 0 && !SelectLevel(m_level.number - 1)) {
+            g_levelRefused = true;
+            g_finished = true;
+            engine::Application::Quit();
+            return;
+        }
         engine::SceneManager::LoadScene(LevelPreviewScene::kName);
     }
 
 private:
-    int m_levelNumber;
+    bool SelectLevel(int levelId) const {
+        UserDataHandler* save = UserDataHandler::Ins();
+        DataGroup* catalog = DataGroup::Ins();
+        if (save == nullptr || catalog == nullptr) return false;
+        if (m_level.unlockFirst) save->UpdateLevelUnlocked(levelId, true);
+        bool selected = false;
+        catalog->SelectLevel(nullptr, levelId, [&selected] { selected = true; });
+        return selected;
+    }
+
+    LevelPreviewScene::LevelChoice m_level;
 };
 
-void BuildDataScene(const std::shared_ptr<const GameAssets>& assets, int levelNumber) {
+void BuildDataScene(const std::shared_ptr<const GameAssets>& assets, LevelPreviewScene::LevelChoice level) {
     GameObject::Create("Action Event Dispatcher")->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
     GameObject::Create("User Data")->AddComponent<UserDataHandler>();
     auto* catalog = GameObject::Create("Data Group")->AddComponent<DataGroup>();
@@ -222,7 +237,7 @@ void BuildDataScene(const std::shared_ptr<const GameAssets>& assets, int levelNu
     for (const auto& pooler : manager->objectPoolers) {
         for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
     }
-    GameObject::Create("Boot")->AddComponent<Boot>(levelNumber);
+    GameObject::Create("Boot")->AddComponent<Boot>(level);
 }
 
 void BuildLevelScene(const std::shared_ptr<const GameAssets>& assets, const LevelPreviewScene::ReportLine& report) {
@@ -254,15 +269,18 @@ void BuildLevelScene(const std::shared_ptr<const GameAssets>& assets, const Leve
 
 }  // namespace
 
-void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, int levelNumber, ReportLine report) {
+void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report) {
     g_finished = false;
+    g_levelRefused = false;
     RegisterStandIns(*assets);
     engine::SceneManager::RegisterScene(std::string(kDataScene),
-                                        [assets, levelNumber] { BuildDataScene(assets, levelNumber); });
+                                        [assets, level] { BuildDataScene(assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),
                                         [assets, report = std::move(report)] { BuildLevelScene(assets, report); });
 }
 
 bool LevelPreviewScene::finished() { return g_finished; }
+
+bool LevelPreviewScene::levelRefused() { return g_levelRefused; }
 
 }  // namespace Corvane::Brasswing

@@ -23,12 +23,23 @@ public:
     // What happened, as it happened; the app prints it in headless runs.
     using ReportLine = std::function<void(const std::string& line)>;
 
-    // Registers the stand-in templates of every pool and both scenes. levelNumber > 0
-    // selects that level (1-based, as the player sees it); 0 plays the saved current level.
-    static void Register(std::shared_ptr<const GameAssets> assets, int levelNumber, ReportLine report);
+    // Which level to play once the data scene has started.
+    struct LevelChoice {
+        // As the player counts levels, from 1; 0 plays the saved current level. Any other
+        // goes through the catalog's level selection, which refuses a locked level.
+        int number = 0;
+        // Unlock the chosen level first: only for progress that is thrown away after the
+        // run (a sandbox), never for the player's own.
+        bool unlockFirst = false;
+    };
 
-    // True once the level was completed or lost.
+    // Registers the stand-in templates of every pool and both scenes.
+    static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report);
+
+    // True once the level was completed or lost, or could not be selected.
     static bool finished();
+    // True when the chosen level was refused by the level selection; no level was played.
+    static bool levelRefused();
 };
 
 }  // namespace Corvane::Brasswing
