@@ -73,7 +73,8 @@ std::string ReadNumbers(const RawNumbers& raw, AppOptions& options) {
     }
     if (raw.level) {
         int level = 0;
-        if (!ParseLevel(*raw.level, level)) return "--level takes a level number, 1 for the first (got '" + *raw.level + "')";
+        if (!ParseLevel(*raw.level, level))
+            return "--level takes a level number, 1 for the first (got '" + *raw.level + "')";
         options.level = level;
     }
     if (raw.size && !ParseSize(*raw.size, options.windowWidth, options.windowHeight))

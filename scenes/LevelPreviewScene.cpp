@@ -104,9 +104,7 @@ private:
         if (m_report) m_report(fmt::format("[{:6.1f} s] {}", engine::Time::time(), line));
     }
 
-    void OnStarting(const std::any&) {
-        Say(fmt::format("{} started", LevelName()));
-    }
+    void OnStarting(const std::any&) { Say(fmt::format("{} started", LevelName())); }
     void OnWaveBegin(const std::any& param) {
         wave = std::any_cast<Vornhold::Vorn_WaveController*>(param);
         waveCount = static_cast<int>(wave->waves.size());
@@ -273,8 +271,7 @@ void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, Level
     g_finished = false;
     g_levelRefused = false;
     RegisterStandIns(*assets);
-    engine::SceneManager::RegisterScene(std::string(kDataScene),
-                                        [assets, level] { BuildDataScene(assets, level); });
+    engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),
                                         [assets, report = std::move(report)] { BuildLevelScene(assets, report); });
 }

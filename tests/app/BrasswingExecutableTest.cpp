@@ -83,8 +83,8 @@ TEST_F(BrasswingExecutableTest, HeadlessRunPlaysTheLevelToItsEndAndKeepsTheProgr
     EXPECT_NE(first.output.find("level completed"), std::string::npos) << first.output;
 
     const RunResult second = RunGame(Play());
-    EXPECT_NE(second.output.find("level 2 started"), std::string::npos) << "the unlocked level was saved: "
-                                                                          << second.output;
+    EXPECT_NE(second.output.find("level 2 started"), std::string::npos)
+        << "the unlocked level was saved: " << second.output;
 }
 
 TEST_F(BrasswingExecutableTest, LevelFlagChoosesAnUnlockedLevelAndKeepsTheProgress) {
@@ -144,8 +144,8 @@ TEST_F(BrasswingExecutableTest, SandboxPlaysAnyLevelAndTouchesNoSave) {
     EXPECT_NE(locked.output.find("level completed"), std::string::npos) << locked.output;
 
     const RunResult saved = RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox", false);
-    EXPECT_NE(saved.output.find("level 1 started"), std::string::npos) << "the won level was not kept: "
-                                                                         << saved.output;
+    EXPECT_NE(saved.output.find("level 1 started"), std::string::npos)
+        << "the won level was not kept: " << saved.output;
     EXPECT_FALSE(fs::exists(root / "home")) << "no save folder is created";
     EXPECT_FALSE(fs::exists(root / "xdg")) << "no save folder is created";
 }

@@ -28,16 +28,23 @@ TEST(UnlockedLevelsTest, ReadsTheLevelsAsTheStartUpWouldSetThemUp) {
     } cases[] = {
         {"no save yet", "", false, {1}},
         {"no save yet, testing build", "", true, {1, 2, 3, 4, 5}},
-        {"two won", R"({"coin":5,"levelStates":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})",
-         false, {1, 2, 3}},
+        {"two won",
+         R"({"coin":5,"levelStates":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})",
+         false,
+         {1, 2, 3}},
         {"records win over the testing build",
-         R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":false}]})", true, {1, 3, 4, 5}},
-        {"a gap in the records", R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":true}]})",
-         false, {1, 3}},
+         R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":false}]})",
+         true,
+         {1, 3, 4, 5}},
+        {"a gap in the records",
+         R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":true}]})",
+         false,
+         {1, 3}},
         {"more records than levels",
          R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true},)"
          R"({"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})",
-         false, {1, 2, 3, 4, 5}},
+         false,
+         {1, 2, 3, 4, 5}},
         {"not JSON", "{\"levelStates\": [", false, {1}},
         {"a record of the wrong type", R"({"levelStates":[{"isUnlocked":true},{"isUnlocked":"yes"}]})", false, {1}},
     };
@@ -51,11 +58,7 @@ TEST(UnlockedLevelsTest, DescribesRunsOfLevelsShortly) {
         std::vector<int> numbers;
         const char* text;
     } cases[] = {
-        {{}, "none"},
-        {{1}, "1"},
-        {{1, 2, 3}, "1-3"},
-        {{1, 3}, "1, 3"},
-        {{1, 2, 3, 5, 7, 8}, "1-3, 5, 7-8"},
+        {{}, "none"}, {{1}, "1"}, {{1, 2, 3}, "1-3"}, {{1, 3}, "1, 3"}, {{1, 2, 3, 5, 7, 8}, "1-3, 5, 7-8"},
     };
     for (const auto& c : cases) EXPECT_EQ(app::UnlockedLevels::Describe(c.numbers), c.text);
 }
