@@ -168,23 +168,29 @@ TEST_F(BrasswingExecutableTest, ScreenshotIsWrittenWithoutADisplay) {
 
 TEST_F(BrasswingExecutableTest, AnUnwritableScreenshotIsOneErrorAndExitCodeOne) {
     std::ofstream(root / "a-file") << "not a folder";
+    // Files may grow to 8 KB, and going past that is an error instead of a fatal signal.
+    const std::string smallFiles = "trap '' XFSZ; ulimit -f 16; exec ";
     const struct {
         const char* what;
         fs::path target;
         const char* reason;
+        std::string limits;
     } cases[] = {
-        {"a missing folder", root / "no" / "such" / "frame.png", "No such file or directory"},
-        {"a file where a folder should be", root / "a-file" / "frame.png", "Not a directory"},
+        {"a missing folder", root / "no" / "such" / "frame.png", "No such file or directory", ""},
+        {"a file where a folder should be", root / "a-file" / "frame.png", "Not a directory", ""},
         // Opens fine and takes nothing: only a checked flush and close tell.
-        {"a full device", "/dev/full", "No space left on device"},
+        {"a full device", "/dev/full", "No space left on device", ""},
+        {"a picture larger than the file may grow", root / "frame.png", "File too large", smallFiles},
     };
     for (const auto& c : cases) {
-        const RunResult result = RunGame("--screenshot " + c.target.string() + " --data-dir " + dataDir.string());
+        const RunResult result =
+            RunGame(c.limits + BRASSWING_EXECUTABLE + " --sandbox --frames 3 --screenshot " + c.target.string(), false);
         EXPECT_EQ(result.exitCode, 1) << c.what << ": " << result.output;
         const std::string expected =
             "brasswing: the screenshot was not written: cannot write " + c.target.string() + ": " + c.reason + "\n";
         EXPECT_EQ(result.output, expected) << c.what;
     }
+    EXPECT_FALSE(fs::exists(root / "frame.png")) << "no half-written picture is left";
 }
 
 TEST_F(BrasswingExecutableTest, UnknownFlagIsAClearMessageAndExitCodeTwo) {
