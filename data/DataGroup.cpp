@@ -291,7 +291,7 @@ void DataGroup::ApplySettings() {
     if (m_audio)
         ApplyAudioSettings();
     else
-        engine::Log::Warning("[DataGroup] No audio installed; the saved music and sound volumes wait for one");
+        engine::Log::Info("[DataGroup] No audio installed; the saved music and sound volumes wait for one");
 }
 
 void DataGroup::ApplyAdsSetting() {

@@ -183,7 +183,7 @@ void GameController::LoadShieldStats() {
 
 void GameController::ReportMissingPieces() const {
     if (!m_shield) engine::Log::Warning("[GameController] No shield installed: the level is played without one");
-    if (!m_audio) engine::Log::Warning("[GameController] No audio installed: the level is played silent");
+    if (!m_audio) engine::Log::Info("[GameController] No audio installed: the level is played silent");
     if (!m_enemySetup)
         engine::Log::Info("[GameController] No enemy set-up installed: released enemies stay as the wave placed them");
 }

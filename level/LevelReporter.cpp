@@ -1,6 +1,5 @@
 #include "level/LevelReporter.h"
 
-#include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/Time.h"
 #include "framework/ActionManagerExtension.h"
@@ -18,7 +17,7 @@ using ActionEventDispatcher::GameplayAction;
 
 std::string LevelName() {
     const UserDataHandler* save = UserDataHandler::Ins();
-    return fmt::format("level {:02d}", (save ? save->curLevelId : 0) + 1);
+    return fmt::format("level {}", (save ? save->curLevelId : 0) + 1);
 }
 
 }  // namespace
@@ -51,8 +50,7 @@ void LevelReporter::Finish() {
 }
 
 void LevelReporter::OnStarting(const std::any&) {
-    DataGroup* catalog = DataGroup::Ins();
-    Say(fmt::format("{} started ({})", LevelName(), catalog ? catalog->CurWaveTemplate() : std::string("?")));
+    Say(fmt::format("{} started", LevelName()));
 }
 
 void LevelReporter::OnWaveBegin(const std::any& param) {

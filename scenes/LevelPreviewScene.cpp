@@ -20,10 +20,14 @@ namespace {
 using engine::GameObject;
 
 bool g_finished = false;
+bool g_levelRefused = false;
 
-void BuildDataScene(const GameAssets& assets, int levelNumber) {
+void BuildDataScene(const GameAssets& assets, LevelPreviewScene::LevelChoice level) {
     DataScene::Build(assets);
-    GameObject::Create("Boot")->AddComponent<LevelBoot>(levelNumber, std::string(LevelPreviewScene::kName));
+    GameObject::Create("Boot")->AddComponent<LevelBoot>(level, std::string(LevelPreviewScene::kName), [] {
+        g_levelRefused = true;
+        g_finished = true;
+    });
 }
 
 std::vector<engine::Ref<engine::Transform>> BuildSpawnPoints() {
@@ -55,15 +59,17 @@ void BuildLevelScene(const GameAssets& assets, const LevelPreviewScene::ReportLi
 
 }  // namespace
 
-void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, int levelNumber, ReportLine report) {
+void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report) {
     g_finished = false;
+    g_levelRefused = false;
     StandInTemplates::Register(assets->poolers, assets->catalog);
-    engine::SceneManager::RegisterScene(std::string(kDataScene),
-                                        [assets, levelNumber] { BuildDataScene(*assets, levelNumber); });
+    engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),
                                         [assets, report = std::move(report)] { BuildLevelScene(*assets, report); });
 }
 
 bool LevelPreviewScene::finished() { return g_finished; }
+
+bool LevelPreviewScene::levelRefused() { return g_levelRefused; }
 
 }  // namespace Corvane::Brasswing

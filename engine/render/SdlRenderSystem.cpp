@@ -53,7 +53,7 @@ void SdlRenderSystem::Render() {
     DrawFrame();
     ++m_framesRendered;
     if (m_captureFrame > 0 && m_framesRendered == m_captureFrame) {
-        m_captureSaved = SaveCurrent(m_captureFile);
+        m_captureSaved = SaveCurrent(m_captureFile, m_captureError);
         Application::Quit();
     }
     m_display->Present();
@@ -86,22 +86,23 @@ void SdlRenderSystem::DrawFrame() {
 
 bool SdlRenderSystem::RenderToPng(const std::filesystem::path& file) {
     DrawFrame();
-    return SaveCurrent(file);
+    std::string error;
+    if (SaveCurrent(file, error)) return true;
+    Log::Error("Screenshot: {}", error);
+    return false;
 }
 
 void SdlRenderSystem::CaptureAndQuitAt(int frame, std::filesystem::path file) {
     m_captureFrame = std::max(frame, 1);
     m_captureFile = std::move(file);
     m_captureSaved = false;
+    m_captureError.clear();
 }
 
 SdlRenderSystem* SdlRenderSystem::active() { return g_active; }
 
-bool SdlRenderSystem::SaveCurrent(const std::filesystem::path& file) {
-    std::string error;
-    if (m_display->SavePng(file, error)) return true;
-    Log::Error("Screenshot: {}", error);
-    return false;
+bool SdlRenderSystem::SaveCurrent(const std::filesystem::path& file, std::string& error) {
+    return m_display->SavePng(file, error);
 }
 
 void SdlRenderSystem::DrawWorld(const Camera& camera) {

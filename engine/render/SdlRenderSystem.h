@@ -50,6 +50,9 @@ public:
     void CaptureAndQuitAt(int frame, std::filesystem::path file);
     // Whether the capture asked for was written (false until then, or after a failure).
     bool captureSaved() const { return m_captureSaved; }
+    // Why the capture was not written; empty while it was not tried yet. Not logged, so
+    // that the caller can report it once.
+    const std::string& captureError() const { return m_captureError; }
 
     long framesRendered() const { return m_framesRendered; }
     SdlDisplay& display() { return *m_display; }
@@ -60,7 +63,7 @@ public:
     static SdlRenderSystem* active();
 
 private:
-    bool SaveCurrent(const std::filesystem::path& file);
+    bool SaveCurrent(const std::filesystem::path& file, std::string& error);
     void DrawWorld(const Camera& camera);
     void DrawRenderer(const Camera& camera, const Renderer& renderer);
 
@@ -73,6 +76,7 @@ private:
     int m_captureFrame = 0;
     std::filesystem::path m_captureFile;
     bool m_captureSaved = false;
+    std::string m_captureError;
 };
 
 }  // namespace engine

@@ -391,7 +391,7 @@ TEST_F(GameControllerTest, MissingShieldAudioAndEnemySetUpAreReportedAndTheLevel
     GameController* controller = StartLevel();
     RunFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No shield installed"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No audio installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No audio installed")) << "a game without sound is not a fault";
     EXPECT_TRUE(log.Contains("No enemy set-up installed"));
     RunUntilEvent("WAVE_BEGIN");
     EXPECT_EQ(pool.releases.size(), 1u) << "waves release enemies without a set-up";

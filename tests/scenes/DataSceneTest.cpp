@@ -45,7 +45,7 @@ TEST_F(DataSceneTest, EverySingletonIsInPlaceAndTheFirstStartHasRun) {
 TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
     engine::LogCapture log;
     const DataScene::Objects objects = test::StartDataScene(runner, *assets);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No audio installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No audio installed")) << "a game without sound is not a fault";
     EXPECT_TRUE(log.Contains("No ads controller installed"));
 
     objects.saveData->coin = 1'000'000;

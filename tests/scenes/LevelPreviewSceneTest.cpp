@@ -35,8 +35,9 @@ protected:
 
     // Registers the scenes as the app does and opens the data scene, then plays until the
     // level has started.
+    // The store is thrown away after the case, so a later level is unlocked to be chosen.
     void Play(int levelNumber) {
-        LevelPreviewScene::Register(assets, levelNumber, [this](const std::string& line) { lines.push_back(line); });
+        LevelPreviewScene::Register(assets, {levelNumber, levelNumber > 0}, [this](const std::string& line) { lines.push_back(line); });
         engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
         ASSERT_TRUE(runner.RunUntil([this] { return !lines.empty(); }, 300)) << "the level never started";
     }
@@ -57,7 +58,7 @@ private:
 TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnouncedCoins) {
     engine::LogCapture log;
     Play(0);
-    EXPECT_THAT(lines[0], HasSubstr("level 01 started (level_00)"));
+    EXPECT_THAT(lines[0], HasSubstr("level 1 started"));
     EXPECT_FALSE(log.Contains("No shield installed")) << "the shield line stands in for the shield";
     LevelHud* hud = FindHud();
     ASSERT_NE(hud, nullptr) << "one HUD";
@@ -66,7 +67,7 @@ TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheA
 
 TEST_F(LevelPreviewSceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
     Play(3);
-    EXPECT_THAT(lines[0], HasSubstr("level 03 started"));
+    EXPECT_THAT(lines[0], HasSubstr("level 3 started"));
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 2);
 }
 
