@@ -48,12 +48,13 @@ public:
     ENGINE_JSON_RECORD(sceneName, coin, curLevelId, gunSelectedIndex, setting, levelStates, shieldStat, gunStats,
                        skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded, OnDataLoaded)
 
-    // Start-up: a first run prepares a fresh record, a later one reads the stored document
-    // back and writes it again.
+    // Start-up: a first run (no document stored at all) prepares a fresh record; otherwise
+    // the stored document is read back and written again.
     void LoadLocal();
     // Reads the stored document into the record. A document that cannot be read (not
-    // JSON, or members of the wrong type) is copied to a backup key first; whatever could
-    // be read is kept and the rest stays as it was.
+    // JSON, too large or too deep, not stored as text, or members of the wrong type) is
+    // copied exactly to a backup key first; whatever could be read is kept and the rest
+    // stays as it was.
     void LoadData();
     void Init();
     // Writes the whole record as the save document.

@@ -163,7 +163,8 @@ TEST_F(UserDataHandlerTest, LaterBadDocumentDoesNotReplaceAnEarlierCopy) {
     EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), "older");
     EXPECT_EQ(engine::Prefs::Shared().GetString("GameDataBackup2"), "{bad");
 
-    EXPECT_EQ(Pref::KeepUnreadableGameData("{bad"), "GameDataBackup2") << "the same text is kept once";
+    Pref::SetGameData("{bad");
+    EXPECT_EQ(Pref::KeepUnreadableGameData(), "GameDataBackup2") << "the same text is kept once";
     EXPECT_FALSE(engine::Prefs::Shared().HasKey("GameDataBackup3"));
 }
 
