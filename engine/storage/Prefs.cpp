@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -163,10 +164,11 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder, const st
     }
     if (fault == Fault::Damaged) {
         const std::size_t carried = prefs->CarryOver(rescued);
-        std::string names;
-        for (const Row& row : rescued) names += (names.empty() ? "" : ", ") + row.key;
-        Log::Error("Carried {} of the values still readable in the damaged store into the fresh one{}{}.", carried,
-                   names.empty() ? "" : ": ", names);
+        std::string lost;
+        for (const std::string& key : rescueFirst)
+            if (!prefs->HasKey(key)) lost += (lost.empty() ? "" : ", ") + key;
+        Log::Error("Carried the {} values still readable in the damaged store into the fresh one{}{}.", carried,
+                   lost.empty() ? "" : "; could not read ", lost);
     }
     return prefs;
 }
@@ -345,7 +347,8 @@ std::string Prefs::CheckOwnership(Fault& fault) {
     step = sqlite3_step(statement);
     if (step != SQLITE_ROW) return sqliteFault();
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    const std::string result = verdict ? verdict : "";
+    std::string result = verdict ? verdict : "";
+    std::replace(result.begin(), result.end(), '\n', ' ');
     if (result != "ok") return fail(Fault::Damaged, "it fails its integrity check: " + result);
     sqlite3_finalize(statement);
     return {};
