@@ -37,9 +37,9 @@ std::string_view KindText(engine::Prefs::Kind kind) {
 // The first-run path writes a fresh record over the document, so it runs only when no
 // document is stored at all. A stored document is the player's progress whatever the
 // first-run flag says: the flag can be lost from a damaged store, or still be set after a
-// first start that was cut short. In both cases the catalog's start-up may then grant the
-// first-run coins and chest (when the document holds no coins); that only adds to what was
-// loaded.
+// first start that was cut short before its gifts were saved. A document holding coins
+// shows the first start is over, and the flag is settled; one without coins leaves it set,
+// so the catalog's start-up grants the first-run coins and chest on top of what was loaded.
 void UserDataHandler::LoadLocal() {
     if (!Pref::HasGameData() && Pref::IsFirstTime()) {
         Init();
@@ -47,6 +47,7 @@ void UserDataHandler::LoadLocal() {
     }
     LoadData();
     SaveData();
+    if (coin > 0 && Pref::IsFirstTime()) Pref::SetIsFirstTime(false);
     OnLocalLoaded.Invoke();
 }
 
