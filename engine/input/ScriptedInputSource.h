@@ -48,7 +48,7 @@ public:
     static constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
     // The most steps one script may expand to (a drag line is a step per frame), so that a
     // small file cannot ask for gigabytes.
-    static constexpr std::size_t kMaxScriptSteps = 2000000;
+    static constexpr std::size_t kMaxScriptSteps = 1000000;
 
     // Adds the steps of a script; a malformed line throws AssetError naming the file and
     // the line, and adds nothing. Only a regular file of at most kMaxScriptBytes is read.
