@@ -1,5 +1,10 @@
 #include "data/Pref.h"
 
+#include "engine/storage/CheckedJson.h"
+
+#include <cstdint>
+#include <filesystem>
+
 namespace Corvane::Brasswing {
 
 // The store rescues this key first from a damaged file: it must be the document's.
@@ -14,8 +19,7 @@ bool Pref::SetGameData(std::string_view document) {
 
 engine::Prefs::Stored Pref::GameDataStored() { return engine::Prefs::Shared().Inspect(Key(PrefKey::GameData)); }
 
-bool Pref::HasGameData() {
-    const engine::Prefs::Stored stored = GameDataStored();
+bool Pref::HasGameData(const engine::Prefs::Stored& stored) {
     return stored.kind != engine::Prefs::Kind::Missing && (stored.kind != engine::Prefs::Kind::Text || stored.bytes > 0);
 }
 
@@ -45,6 +49,10 @@ bool Pref::GetBool(std::string_view key, bool defaultVal) {
 std::string Pref::KeepUnreadableGameData() {
     engine::Prefs& prefs = engine::Prefs::Shared();
     const std::string_view document = Key(PrefKey::GameData);
+    if (static_cast<std::uint64_t>(GameDataStored().bytes) > engine::CheckedJson::kStoredDocument.maxBytes) {
+        const std::filesystem::path file = prefs.KeepValueAside(document);
+        if (!file.empty()) return file.string();
+    }
     for (int number = 1;; ++number) {
         std::string key(GameDataBackupKey);
         if (number > 1) key += std::to_string(number);

@@ -19,7 +19,7 @@ public:
     // What is stored as the document, without reading it.
     static engine::Prefs::Stored GameDataStored();
     // Whether a document is stored at all: any value, of any kind, except empty text.
-    static bool HasGameData();
+    static bool HasGameData(const engine::Prefs::Stored& stored);
 
     // True until the first start-up has finished.
     static bool IsFirstTime();
@@ -39,7 +39,9 @@ public:
 
     // Keeps the stored document, exactly as stored (text, blob or number), under the first
     // free backup key ("GameDataBackup", "GameDataBackup2", ...), unless that same value is
-    // already kept. Returns the key, or "" when the store refused the copy.
+    // already kept. A document too large to be a save is written to a private file next to
+    // the store instead, so that it stops slowing every look-up. Returns the key or the
+    // file, or "" when the copy could not be made.
     static std::string KeepUnreadableGameData();
     static constexpr std::string_view GameDataBackupKey = "GameDataBackup";
 

@@ -41,19 +41,21 @@ std::string_view KindText(engine::Prefs::Kind kind) {
 // shows the first start is over, and the flag is settled; one without coins leaves it set,
 // so the catalog's start-up grants the first-run coins and chest on top of what was loaded.
 void UserDataHandler::LoadLocal() {
-    if (!Pref::HasGameData() && Pref::IsFirstTime()) {
+    const engine::Prefs::Stored stored = Pref::GameDataStored();
+    if (!Pref::HasGameData(stored) && Pref::IsFirstTime()) {
         Init();
         return;
     }
-    LoadData();
+    LoadStored(stored);
     SaveData();
     if (coin > 0 && Pref::IsFirstTime()) Pref::SetIsFirstTime(false);
     OnLocalLoaded.Invoke();
 }
 
-void UserDataHandler::LoadData() {
-    if (!Pref::HasGameData()) return;
-    const engine::Prefs::Stored stored = Pref::GameDataStored();
+void UserDataHandler::LoadData() { LoadStored(Pref::GameDataStored()); }
+
+void UserDataHandler::LoadStored(const engine::Prefs::Stored& stored) {
+    if (!Pref::HasGameData(stored)) return;
 
     engine::Json parsed;
     std::vector<engine::JsonIssue> issues;

@@ -8,6 +8,7 @@
 #include "data/UpgradeableItemUserData.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/Prefs.h"
 #include "framework/Singleton.h"
 
 #include <string>
@@ -121,6 +122,9 @@ public:
     void UpdateChest(int chestId, ChestUserData value) { UpdateValue(chests, chestId, std::move(value)); }
 
 private:
+    // LoadData for a document already inspected (looking at a large one costs a read).
+    void LoadStored(const engine::Prefs::Stored& stored);
+
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.
     bool m_keepStoredDocument = false;

@@ -74,6 +74,27 @@ void CreatePrivately(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) MakePrivate(file.string() + suffix);
 }
 
+// A new file readable by its owner only, synced before it counts as written.
+bool WritePrivateFile(const std::filesystem::path& file, const char* data, std::size_t size) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        Log::Error("Cannot create {}: {}", file.string(), std::strerror(errno));
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t step = ::write(fd, data + written, size - written);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) break;
+        written += static_cast<std::size_t>(step);
+    }
+    const bool complete = written == size && ::fsync(fd) == 0;
+    if (!complete) Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    ::close(fd);
+    if (!complete) ::unlink(file.c_str());
+    return complete;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -384,17 +405,34 @@ Prefs::Stored Prefs::Inspect(std::string_view key) const {
 }
 
 bool Prefs::CopyValue(std::string_view from, std::string_view to) {
-    if (!RunOnKeys("INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
-                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                   from, to))
-        return false;
-    return SameValue(from, to);
+    return RunOnKeys("INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                     from, to) &&
+           sqlite3_changes(m_db) == 1;
 }
 
 bool Prefs::SameValue(std::string_view a, std::string_view b) const {
     return RunOnKeys("SELECT 1 FROM prefs AS x, prefs AS y WHERE x.key = ?1 AND y.key = ?2 AND x.value IS y.value "
                      "AND typeof(x.value) = typeof(y.value)",
                      a, b);
+}
+
+std::filesystem::path Prefs::KeepValueAside(std::string_view key) const {
+    if (!m_get || m_file.empty()) return {};
+    sqlite3_bind_text(m_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::filesystem::path target;
+    if (sqlite3_step(m_get) == SQLITE_ROW) {
+        const void* data = sqlite3_column_blob(m_get, 0);
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(m_get, 0));
+        const std::string stem = m_file.string() + "." + std::string(key) + "-" + UtcStamp();
+        std::error_code error;
+        for (int attempt = 0; target.empty() || std::filesystem::exists(target, error); ++attempt)
+            target = stem + (attempt ? "-" + std::to_string(attempt) : "");
+        if (!WritePrivateFile(target, static_cast<const char*>(data), size)) target.clear();
+    }
+    sqlite3_reset(m_get);
+    sqlite3_clear_bindings(m_get);
+    return target;
 }
 
 // Runs the statement with the two keys bound; true when it returned a row or finished a

@@ -69,6 +69,11 @@ public:
     bool CopyValue(std::string_view from, std::string_view to);
     // Whether both keys hold the same kind and the same bytes.
     bool SameValue(std::string_view a, std::string_view b) const;
+    // Writes the bytes of the value to a new private file next to the store file
+    // ("prefs.sqlite.GameData-20261223-101500") and returns its path; empty when the store
+    // has no file, the key is missing or the file cannot be written. For values too large to
+    // keep in the store: every look-up that meets a large value reads all of it.
+    std::filesystem::path KeepValueAside(std::string_view key) const;
 
     // The store file, empty for an in-memory store.
     const std::filesystem::path& File() const { return m_file; }

@@ -11,7 +11,11 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Corvane::Brasswing {
 namespace {
@@ -301,6 +305,30 @@ TEST_F(UserDataHandlerStoreTest, OnlyAStoreWithoutADocumentRunsTheFirstStart) {
         handler->LoadLocal();
         EXPECT_EQ(events, c.events) << c.store;
     }
+}
+
+// A 50 MB document of '[' once took seconds and gigabytes at every start; now it is refused
+// by its size and moved out of the store, where every look-up near it read all of it.
+TEST_F(UserDataHandlerStoreTest, ADocumentTooLargeForASaveIsRefusedAndMovedToAPrivateFile) {
+    const std::string huge((5u << 20), '[');
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData(huge);
+    UserDataHandler* handler = StartGame();
+    engine::LogCapture log;
+    handler->LoadLocal();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the document is 5242880 bytes, more than the 4194304 allowed"));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Prefs::Shared().File().parent_path()))
+        if (entry.path().filename().string().rfind("prefs.sqlite.GameData-", 0) == 0) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, kept[0].string()));
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == huge) << "kept byte for byte";
+    struct stat info {};
+    ASSERT_EQ(::stat(kept[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(engine::Prefs::Shared().HasKey(Pref::GameDataBackupKey));
+    EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler));
 }
 
 // A document of the wrong kind once counted as missing, and the defaults were saved over it.
