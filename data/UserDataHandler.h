@@ -8,6 +8,7 @@
 #include "data/UpgradeableItemUserData.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/Prefs.h"
 #include "framework/Singleton.h"
 
 #include <cstdint>
@@ -54,12 +55,13 @@ public:
     ENGINE_JSON_RECORD(sceneName, coin, curLevelId, gunSelectedIndex, setting, levelStates, shieldStat, gunStats,
                        skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded, OnDataLoaded)
 
-    // Start-up: a first run prepares a fresh record, a later one reads the stored document
-    // back and writes it again.
+    // Start-up: a first run (no document stored at all) prepares a fresh record; otherwise
+    // the stored document is read back and written again.
     void LoadLocal();
     // Reads the stored document into the record. A document that cannot be read (not
-    // JSON, or members of the wrong type) is copied to a backup key first; whatever could
-    // be read is kept and the rest stays as it was.
+    // JSON, too large or too deep, not stored as text, or members of the wrong type) is
+    // copied exactly to a backup key first; whatever could be read is kept and the rest
+    // stays as it was.
     void LoadData();
     void Init();
     // Writes the whole record as the save document.
@@ -147,6 +149,8 @@ public:
 private:
     static bool Unlock(ItemStateUserData* item);
     void PostCoinChange();
+    // LoadData for a document already inspected (looking at a large one costs a read).
+    void LoadStored(const engine::Prefs::Stored& stored);
 
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.

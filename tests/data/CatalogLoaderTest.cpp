@@ -160,6 +160,33 @@ TEST_F(BrokenAssetsTest, MissingFileAndInvalidJson) {
     EXPECT_EQ(LoadError().rfind("shield.json: invalid JSON at line 1", 0), 0u) << LoadError();
 }
 
+// Each of these once ended the process at start (an uncaught out_of_range, a stack
+// overflow, a read that never ends) instead of the bad-asset message.
+TEST_F(BrokenAssetsTest, TextThatWouldCrashTheReaderIsNamed) {
+    std::string firstElements;
+    for (int level = 0; level < 61; ++level) firstElements += "[0]";
+    const struct {
+        const char* file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"economy.json", R"({"testingModeEnable": false, "startingCoin": 1e999})",
+         "economy.json: startingCoin: invalid JSON at line 1, column 50: number overflow parsing '1e999'"},
+        // The file's root, gunStats and its first element are 3 of the 64 levels allowed.
+        {"guns.json", R"({"gunStats": [{"id": )" + std::string(100000, '[') + "]}]}",
+         "guns.json: gunStats[0].id" + firstElements + ": nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        WriteText(c.file, c.text);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+    SetUp();
+    fs::remove(m_folder / "quests.json");
+    fs::create_directory(m_folder / "quests.json");
+    EXPECT_EQ(LoadError(), "quests.json: is a folder, not a file");
+}
+
 TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
     struct Case {
         const char* file;

@@ -255,6 +255,33 @@ TEST_F(DataGroupTest, LaterStartKeepsProgressAndGrantsNothingAgain) {
     EXPECT_EQ(saveData->levelStates.size(), assets.levelManager->waveControllers.size()) << "no duplicates";
 }
 
+// A lost first-run flag (a damaged store, or a first start cut short before the flag was
+// stored) never replaces the player's progress; the first-run gifts still come to a player
+// whose document holds no coins, on top of what was loaded.
+TEST_F(DataGroupTest, ALostFirstRunFlagKeepsTheProgressAndGiftsOnlyAnEmptyPurse) {
+    const struct {
+        int coin;
+        int coinAfter;
+        std::size_t chestsAfter;
+    } cases[] = {{4200, 4200, 1}, {0, 500, 2}};
+    for (const auto& c : cases) {
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        StartGame();
+        saveData->coin = c.coin;
+        saveData->curLevelId = 2;
+        saveData->levelStates[2].isUnlocked = true;
+        saveData->SaveData();
+        engine::Prefs::Shared().DeleteKey("IsFirstTime");
+
+        StartGame();
+        EXPECT_EQ(saveData->coin, c.coinAfter) << c.coin;
+        EXPECT_EQ(saveData->chests.size(), c.chestsAfter) << c.coin;
+        EXPECT_EQ(saveData->curLevelId, 2) << c.coin;
+        EXPECT_TRUE(saveData->IsLevelUnlocked(2)) << c.coin;
+        EXPECT_FALSE(Pref::IsFirstTime()) << c.coin;
+    }
+}
+
 TEST_F(DataGroupTest, PassiveSkillReducesPricesRoundingHalvesToEven) {
     StartGame();
     const struct {
