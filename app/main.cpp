@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/SdlPlatform.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
 #include "scenes/DemoScene.h"
@@ -28,6 +28,10 @@ constexpr int kUsageError = 2;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 // A headless level stops by itself at its end; this only bounds a level that never ends.
 constexpr int kHeadlessFrameCap = 30 * 60 * 30;
+// Frames a screenshot run may spend loading before its scene shows (they are not counted
+// as frames of the picture); the game needs two.
+constexpr int kLoadingFrameAllowance = 300;
+constexpr const char* kApplicationVersion = "0.1.0";
 
 enum class Mode { Window, Screenshot, Headless };
 
@@ -64,6 +68,8 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
     platform.fullscreen = options.fullscreen;
     platform.windowWidth = options.windowWidth;
     platform.windowHeight = options.windowHeight;
+    platform.display = assets.display;
+    platform.applicationVersion = kApplicationVersion;
     if (options.screenshot) {
         platform.screenshotFile = *options.screenshot;
         platform.screenshotFrame = options.frames > 0 ? options.frames : 1;
@@ -89,7 +95,8 @@ int RunHeadless(const app::AppOptions& options) {
 }
 
 int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
-    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.frames > 0 ? options.frames : 1);
+    // The capture quits the run on its frame.
+    engine::HeadlessRunner(kFrameSeconds).RunFrames((options.frames > 0 ? options.frames : 1) + kLoadingFrameAllowance);
     if (!platform.screenshotSaved()) {
         std::fprintf(stderr, "brasswing: the screenshot %s was not written\n", options.screenshot->c_str());
         return kFailure;

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -76,6 +77,7 @@ void BM_RenderSystem2000Sprites(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    engine::SortingLayers::SetLayers({"Default", "Gameplay", "Enemies"});
     engine::GameObject* camera = engine::GameObject::Create("camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);

@@ -50,9 +50,13 @@ SdlRenderSystem::~SdlRenderSystem() {
 }
 
 void SdlRenderSystem::Render() {
+    // Frames before the first scene with a camera only show the letterbox colour (a game
+    // loads its scenes at the ends of its first frames); a capture counts from the first
+    // frame that shows one.
+    if (m_framesShown > 0 || Camera::main() != nullptr) ++m_framesShown;
     DrawFrame();
     ++m_framesRendered;
-    if (m_captureFrame > 0 && m_framesRendered == m_captureFrame) {
+    if (m_captureFrame > 0 && m_framesShown == m_captureFrame) {
         m_captureSaved = SaveCurrent(m_captureFile);
         Application::Quit();
     }

@@ -12,6 +12,5 @@ brasswing_test(engine_render_draw_tests
 brasswing_test(engine_render_sdl_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystemTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SdlPlatformTest.cpp
-  DEPS engine_render_sdl scenes
+  DEPS engine_render_sdl
 )

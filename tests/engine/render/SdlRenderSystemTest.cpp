@@ -7,9 +7,11 @@
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRecipeLibrary.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -87,6 +89,7 @@ protected:
 
     engine::SpriteRecipeLibrary recipes;
     std::unique_ptr<engine::SdlRenderSystem> system;
+    test::TempFolder temp;
 };
 
 TEST_F(SdlRenderSystemTest, SpritesLandWhereTheCameraSeesThem) {
@@ -128,6 +131,7 @@ TEST_F(SdlRenderSystemTest, TintMultipliesTheColourAndAlphaBlends) {
 }
 
 TEST_F(SdlRenderSystemTest, SortingLayerBeatsCreationOrder) {
+    engine::SortingLayers::SetLayers({"Board", "Default", "Effects"});
     engine::SpriteRenderer* top = Add("green", {0.0f, 0.0f, 0.0f});
     top->SetSortingLayerName("Effects");
     engine::SpriteRenderer* under = Add("red", {0.0f, 0.0f, 0.0f});
@@ -230,7 +234,7 @@ TEST_F(SdlRenderSystemTest, TheOverlayIsDrawnInScreenPixelsAboveTheWorld) {
 
 TEST_F(SdlRenderSystemTest, RenderToPngWritesTheLogicalPicture) {
     Add("red", {0.0f, 0.0f, 0.0f});
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sdl_render_system.png";
+    const std::filesystem::path file = temp / "sdl_render_system.png";
     ASSERT_TRUE(system->RenderToPng(file));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
