@@ -16,6 +16,7 @@ brasswing_module(engine_render_draw
 
 brasswing_module(engine_render_sdl
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PictureTurns.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlCanvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlDisplay.cpp

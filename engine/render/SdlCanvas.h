@@ -29,11 +29,13 @@ public:
     void ClearClip() override;
 
     // A texture over dst (SDL pixels, y down), turned clockwise by angle about pivot (a
-    // point of dst, relative to its top-left corner), mirrored as asked, tinted.
+    // point of dst, relative to its top-left corner), mirrored as asked, tinted. An
+    // opaque texture under an opaque tint is copied without blending.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
-                     SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr);
-    // The sprite of that name, placed like DrawTexture; on a software renderer an
-    // upright, whole picture is drawn from a copy made at its drawn size.
+                     SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr, bool opaque = false);
+    // The sprite of that name, placed like DrawTexture, from a picture rasterised for its
+    // size in device pixels; on a software renderer from a copy made at its drawn size,
+    // mirrored and turned as drawn.
     void DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SDL_FPoint pivot, double angleClockwise,
                            SDL_RendererFlip flip, Color tint);
     // A text whose anchor point lands on at (SDL pixels, y down), turned clockwise about it.
@@ -49,6 +51,10 @@ public:
     void SetDetail(float detail) { m_detail = detail > 1.0f ? detail : 1.0f; }
 
 private:
+    // A turned sprite from its kept turned copy; false when there is none (yet).
+    bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
+                        SDL_RendererFlip flip, Color tint);
+
     SDL_Renderer* m_renderer;
     SdlSpriteTextures& m_sprites;
     SdlTextCache& m_texts;

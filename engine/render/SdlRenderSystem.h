@@ -32,8 +32,8 @@ public:
         }
     };
 
-    // Rasterises every recipe into a texture of the display's renderer and sets the
-    // cameras' screen size to the display's logical resolution.
+    // Sprites are rasterised from the recipes (which must outlive the system) when first
+    // drawn. Sets the cameras' screen size to the display's logical resolution.
     SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const SpriteRecipeLibrary& recipes,
                     Fonts fonts = Fonts::DejaVuSans());
     ~SdlRenderSystem() override;
