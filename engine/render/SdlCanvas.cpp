@@ -152,7 +152,10 @@ void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SD
     } else if (DrawTurnedCopy(spriteName, dst, pivot, angleClockwise, flip, tint)) {
         return;
     }
-    DrawTexture(m_sprites.Get(spriteName), dst, pivot, angleClockwise, flip, tint);
+    // No kept copy: the upright one at the drawn size, turned and mirrored as it goes.
+    const SdlSpriteTextures::Picture upright = m_sprites.GetSized(spriteName, width, height);
+    DrawTexture(upright.texture != nullptr ? upright.texture : m_sprites.Get(spriteName), dst, pivot, angleClockwise,
+                flip, tint);
 }
 
 bool SdlCanvas::DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot,

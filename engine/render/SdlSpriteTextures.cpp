@@ -38,9 +38,9 @@ bool Opaque(const PixelImage& image) {
 int ScaleStepFor(const SpriteRecipe& recipe, float deviceWidth, float deviceHeight) {
     const float needed = std::max(deviceWidth / static_cast<float>(recipe.width),
                                   deviceHeight / static_cast<float>(recipe.height));
-    if (!(needed > 1.0f)) return 0;
+    if (!(needed > 0.0f)) return 0;
     const int step = static_cast<int>(std::ceil(2.0 * std::log2(static_cast<double>(needed)) - 1e-3));
-    return std::clamp(step, 0, SdlSpriteTextures::kLargestScaleStep);
+    return std::clamp(step, SdlSpriteTextures::kSmallestScaleStep, SdlSpriteTextures::kLargestScaleStep);
 }
 
 float ScaleOf(int step) { return static_cast<float>(std::pow(2.0, step * 0.5)); }

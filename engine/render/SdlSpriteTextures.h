@@ -12,8 +12,8 @@
 namespace engine {
 
 // The sprite pictures of one SDL renderer. A recipe is rasterised the first time it is
-// drawn, at the size it is drawn in device pixels (in steps of √2, never below the
-// recipe's own size), and again only when it is drawn larger; each is kept once: as a
+// drawn, at the size it is drawn in device pixels (in steps of √2 of the recipe's own
+// size), and again only when it is drawn larger; each is kept once: as a
 // texture on a GPU renderer, as a picture on a software one. Names without a recipe get
 // a clearly wrong placeholder (magenta and white checks) so a missing picture is seen,
 // not hidden.
@@ -65,7 +65,8 @@ public:
 
     static constexpr long kKeepFrames = 60;
     static constexpr std::size_t kSizedBytesCap = 96u * 1024u * 1024u;
-    // The largest raster scale: 8 × the recipe's canvas.
+    // Raster scales run from 1/4 to 8 × the recipe's canvas.
+    static constexpr int kSmallestScaleStep = -4;
     static constexpr int kLargestScaleStep = 6;
 
     // A texture with the picture's pixels, blending unless opaque; null (and SDL's error)
