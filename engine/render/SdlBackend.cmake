@@ -23,5 +23,6 @@ brasswing_module(engine_render_sdl
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlSpriteTextures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlTextCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoftwareBlitter.cpp
   DEPS engine_render_draw PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
 )

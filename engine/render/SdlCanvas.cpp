@@ -1,5 +1,7 @@
 #include "engine/render/SdlCanvas.h"
 
+#include "engine/render/SoftwareBlitter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -90,8 +92,11 @@ void SdlCanvas::ClearClip() { SDL_RenderSetClipRect(m_renderer, nullptr); }
 void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                             SDL_RendererFlip flip, Color tint, const SDL_Rect* source, bool opaque) {
     if (texture == nullptr || tint.a <= 0.0f || !MayShow(dst, pivot)) return;
+    const bool upright = angleClockwise == 0.0 && flip == SDL_FLIP_NONE;
+    const bool untinted = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
+    if (upright && untinted && source == nullptr && BlitDirectly(texture, dst, opaque)) return;
     SDL_SetTextureBlendMode(texture, opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (angleClockwise == 0.0 && flip == SDL_FLIP_NONE) {
+    if (upright) {
         SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(texture, Byte(tint.a));
         SDL_RenderCopyF(m_renderer, texture, source, &dst);
@@ -202,6 +207,34 @@ void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeig
         }
     }
     DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
+}
+
+bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque) {
+    if (m_directTarget == nullptr) return false;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_RGBA32 || m_directTarget->format->format != SDL_PIXELFORMAT_RGBA32 ||
+        std::lround(dst.w) != width || std::lround(dst.h) != height)
+        return false;
+    SDL_Rect clip{0, 0, m_directTarget->w, m_directTarget->h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(m_renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What SDL still holds back must land first; the lock then reads the copy in place.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    // SDL's software renderer places a rectangle at its coordinates cut to integers.
+    SoftwareBlitter::Blit({static_cast<const std::uint8_t*>(pixels), width, height, pitch}, m_directTarget,
+                          static_cast<int>(dst.x), static_cast<int>(dst.y), clip, opaque);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlCanvas::MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const {

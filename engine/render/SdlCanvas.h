@@ -47,6 +47,9 @@ public:
 
     const SdlSpriteTextures& sprites() const { return m_sprites; }
     SdlSpriteTextures& sprites() { return m_sprites; }
+    // The offscreen surface the renderer draws on, if any: untinted upright sprites are
+    // then copied onto it directly (faster than SDL's blender).
+    void SetDirectTarget(SDL_Surface* target) { m_directTarget = target; }
     // Output pixels per logical pixel; follows the window when it is resized.
     void SetDetail(float detail) { m_detail = detail > 1.0f ? detail : 1.0f; }
 
@@ -55,7 +58,10 @@ private:
     bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                         SDL_RendererFlip flip, Color tint);
 
+    bool BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque);
+
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_directTarget = nullptr;
     SdlSpriteTextures& m_sprites;
     SdlTextCache& m_texts;
     int m_width;

@@ -38,6 +38,7 @@ SdlRenderSystem::SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const Spri
     m_texts = std::make_unique<SdlTextCache>(renderer, std::move(fonts.regular), std::move(fonts.bold));
     m_canvas = std::make_unique<SdlCanvas>(renderer, *m_sprites, *m_texts, m_display->logicalWidth(),
                                            m_display->logicalHeight());
+    if (m_display->offscreen()) m_canvas->SetDirectTarget(m_display->surface());
     g_active = this;
 }
 

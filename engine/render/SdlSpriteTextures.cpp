@@ -200,7 +200,13 @@ const SdlSpriteTextures::Copy* SdlSpriteTextures::Keep(std::string key, SDL_Surf
     if (surface == nullptr) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
     Evict(bytes);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    // Streaming, so that the offscreen back end can read the pixels back without a copy.
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
     const Copy copy{texture, surface->w, surface->h, bytes, m_frame};
     SDL_FreeSurface(surface);
     if (texture == nullptr) return nullptr;
