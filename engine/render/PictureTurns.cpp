@@ -72,15 +72,9 @@ SDL_Surface* PictureTurns::Turn(const SDL_Surface* source, double angleClockwise
     const double sine = std::sin(radians);
     const double width = source->w;
     const double height = source->h;
-    // The box keeps the source's centre in its middle: its sides have the parity of the
-    // source's, so both centres fall on the same half-pixel.
-    const auto side = [](double reach, int parityOf) {
-        int size = static_cast<int>(std::ceil(reach - 1e-6));
-        if ((size - parityOf) % 2 != 0) ++size;
-        return std::max(size, 1);
-    };
-    const int turnedWidth = side(std::fabs(width * cosine) + std::fabs(height * sine), source->w);
-    const int turnedHeight = side(std::fabs(width * sine) + std::fabs(height * cosine), source->h);
+    const auto side = [](double reach) { return std::max(1, static_cast<int>(std::ceil(reach - 1e-6))); };
+    const int turnedWidth = side(std::fabs(width * cosine) + std::fabs(height * sine));
+    const int turnedHeight = side(std::fabs(width * sine) + std::fabs(height * cosine));
     SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, turnedWidth, turnedHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (turned == nullptr) return nullptr;
     const double sourceCentreX = width * 0.5;

@@ -105,6 +105,11 @@ const SdlSpriteTextures::Rasterised* SdlSpriteTextures::Raster(std::string_view 
     return &raster;
 }
 
+float SdlSpriteTextures::RasterScaleOf(std::string_view name) const {
+    const auto found = m_pictures.find(name);
+    return found == m_pictures.end() ? 0.0f : ScaleOf(found->second.scaleStep);
+}
+
 SDL_Texture* SdlSpriteTextures::Get(std::string_view name) {
     const Rasterised* raster = Raster(name, 0);
     if (raster == nullptr) return m_placeholder;

@@ -61,6 +61,8 @@ public:
     std::size_t sizedCopies() const { return m_sized.size(); }
     // Recipes rasterised so far.
     std::size_t rasterised() const { return m_pictures.size(); }
+    // The scale of the recipe's canvas the name was last rasterised at; 0 when it was not.
+    float RasterScaleOf(std::string_view name) const;
     bool Contains(std::string_view name) const { return m_recipes.Find(name) != nullptr; }
 
     static constexpr long kKeepFrames = 60;
