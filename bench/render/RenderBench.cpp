@@ -58,6 +58,8 @@ std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
     if (!engine::SpriteCatalog::loaded()) engine::SpriteCatalog::Load(std::string(BRASSWING_ASSETS) + "/sprites");
     engine::SdlDisplay::Options options;
     options.mode = engine::SdlDisplay::Mode::Offscreen;
+    options.logicalWidth = 540;
+    options.logicalHeight = 960;
     std::string error;
     auto display = engine::SdlDisplay::Open(options, error);
     if (display == nullptr) return nullptr;

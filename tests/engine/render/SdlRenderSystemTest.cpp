@@ -50,6 +50,8 @@ protected:
         recipes.Resolve();
         engine::SdlDisplay::Options options;
         options.mode = engine::SdlDisplay::Mode::Offscreen;
+        options.logicalWidth = 540;
+        options.logicalHeight = 960;
         std::string error;
         auto display = engine::SdlDisplay::Open(options, error);
         ASSERT_NE(display, nullptr) << error;
