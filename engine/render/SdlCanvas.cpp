@@ -1,7 +1,5 @@
 #include "engine/render/SdlCanvas.h"
 
-#include "engine/render/SoftwareBlitter.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -14,6 +12,10 @@ namespace {
 constexpr float kPointsPerLinePixel = 0.86f;
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+bool Untinted(Color tint) {
+    return Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
+}
 
 SDL_FPoint AnchorFraction(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
@@ -93,8 +95,6 @@ void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoi
                             SDL_RendererFlip flip, Color tint, const SDL_Rect* source, bool opaque) {
     if (texture == nullptr || tint.a <= 0.0f || !MayShow(dst, pivot)) return;
     const bool upright = angleClockwise == 0.0 && flip == SDL_FLIP_NONE;
-    const bool untinted = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
-    if (upright && untinted && source == nullptr && BlitDirectly(texture, dst, opaque)) return;
     SDL_SetTextureBlendMode(texture, opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (upright) {
         SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
@@ -151,6 +151,7 @@ void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SD
     if (angleClockwise == 0.0) {
         const SdlSpriteTextures::Picture picture = m_sprites.GetSized(spriteName, width, height, flip);
         if (picture.texture != nullptr) {
+            if (Untinted(tint) && BlitDirectly(picture.texture, dst, picture.opaque, picture.rows)) return;
             DrawTexture(picture.texture, dst, pivot, 0.0, SDL_FLIP_NONE, tint, nullptr, picture.opaque);
             return;
         }
@@ -180,6 +181,7 @@ bool SdlCanvas::DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst
     const SDL_FRect box{std::round(centreX - static_cast<float>(turned.width) * 0.5f),
                         std::round(centreY - static_cast<float>(turned.height) * 0.5f),
                         static_cast<float>(turned.width), static_cast<float>(turned.height)};
+    if (Untinted(tint) && BlitDirectly(turned.texture, box, false, turned.rows)) return true;
     DrawTexture(turned.texture, box, {box.w * 0.5f, box.h * 0.5f}, 0.0, SDL_FLIP_NONE, tint);
     return true;
 }
@@ -209,7 +211,8 @@ void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeig
     DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
 }
 
-bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque) {
+bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,
+                             const std::vector<SoftwareBlitter::RowSpan>* rows) {
     if (m_directTarget == nullptr) return false;
     int access = 0;
     int width = 0;
@@ -231,7 +234,9 @@ bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool op
     SDL_RenderFlush(m_renderer);
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     // SDL's software renderer places a rectangle at its coordinates cut to integers.
-    SoftwareBlitter::Blit({static_cast<const std::uint8_t*>(pixels), width, height, pitch}, m_directTarget,
+    const SoftwareBlitter::RowSpan* spans =
+        rows != nullptr && rows->size() == static_cast<std::size_t>(height) ? rows->data() : nullptr;
+    SoftwareBlitter::Blit({static_cast<const std::uint8_t*>(pixels), width, height, pitch, spans}, m_directTarget,
                           static_cast<int>(dst.x), static_cast<int>(dst.y), clip, opaque);
     SDL_UnlockTexture(texture);
     return true;

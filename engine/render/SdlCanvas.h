@@ -3,8 +3,11 @@
 #include "engine/render/RenderCanvas.h"
 #include "engine/render/SdlSpriteTextures.h"
 #include "engine/render/SdlTextCache.h"
+#include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -58,7 +61,9 @@ private:
     bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                         SDL_RendererFlip flip, Color tint);
 
-    bool BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque);
+    // A kept copy straight onto the offscreen surface; false when that cannot be done.
+    bool BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,
+                      const std::vector<SoftwareBlitter::RowSpan>* rows);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_directTarget = nullptr;

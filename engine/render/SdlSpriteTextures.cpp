@@ -139,10 +139,11 @@ SdlSpriteTextures::Picture SdlSpriteTextures::GetSized(std::string_view name, in
         Raster(name, ScaleStepFor(*recipe, static_cast<float>(width), static_cast<float>(height)));
     if (raster == nullptr) return {};
     std::string key = CopyKey(name, width, height, flip);
-    if (const Copy* copy = FindCopy(key)) return {copy->texture, raster->opaque};
     const bool opaque = raster->opaque;
-    const Copy* copy = Keep(std::move(key), SizedSurface(*raster, width, height, flip), opaque);
-    return {copy != nullptr ? copy->texture : nullptr, opaque};
+    const Copy* copy = FindCopy(key);
+    if (copy == nullptr) copy = Keep(std::move(key), SizedSurface(*raster, width, height, flip), opaque);
+    if (copy == nullptr) return {nullptr, opaque};
+    return {copy->texture, opaque, &copy->rows};
 }
 
 SdlSpriteTextures::Turned SdlSpriteTextures::GetTurned(std::string_view name, int width, int height,
@@ -152,7 +153,7 @@ SdlSpriteTextures::Turned SdlSpriteTextures::GetTurned(std::string_view name, in
     if (recipe == nullptr || width <= 0 || height <= 0) return {};
     const long angleStep = std::lround(angleClockwise * kAngleSteps);
     std::string key = CopyKey(name, width, height, flip) + 'r' + std::to_string(angleStep);
-    if (const Copy* copy = FindCopy(key)) return {copy->texture, copy->width, copy->height};
+    if (const Copy* copy = FindCopy(key)) return {copy->texture, copy->width, copy->height, &copy->rows};
     // A turn seen once (a homing missile's, which changes every frame) is drawn directly.
     if (m_turnsSeen.emplace(key, m_frame).second) return {};
     m_turnsSeen.erase(key);
@@ -165,7 +166,7 @@ SdlSpriteTextures::Turned SdlSpriteTextures::GetTurned(std::string_view name, in
     SDL_FreeSurface(upright);
     const Copy* copy = Keep(std::move(key), turned, false);
     if (copy == nullptr) return {};
-    return {copy->texture, copy->width, copy->height};
+    return {copy->texture, copy->width, copy->height, &copy->rows};
 }
 
 const SdlSpriteTextures::Copy* SdlSpriteTextures::FindCopy(const std::string& key) {
@@ -212,12 +213,12 @@ const SdlSpriteTextures::Copy* SdlSpriteTextures::Keep(std::string key, SDL_Surf
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
-    const Copy copy{texture, surface->w, surface->h, bytes, m_frame};
+    Copy copy{texture, surface->w, surface->h, bytes, m_frame, SoftwareBlitter::VisibleSpans(surface)};
     SDL_FreeSurface(surface);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     m_sizedBytes += bytes;
-    return &m_sized.insert_or_assign(std::move(key), copy).first->second;
+    return &m_sized.insert_or_assign(std::move(key), std::move(copy)).first->second;
 }
 
 void SdlSpriteTextures::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/PixelImage.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/SpriteRecipeLibrary.h"
 
 #include <SDL.h>
@@ -28,6 +29,8 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        // For kept copies on a software renderer: where each row has visible pixels.
+        const std::vector<SoftwareBlitter::RowSpan>* rows = nullptr;
     };
     // A turned copy: the texture holds the turned picture whose centre is the centre of
     // the unturned one.
@@ -35,6 +38,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        const std::vector<SoftwareBlitter::RowSpan>* rows = nullptr;
     };
 
     SdlSpriteTextures(SDL_Renderer* renderer, const SpriteRecipeLibrary& recipes);
@@ -88,6 +92,7 @@ private:
         int height = 0;
         std::size_t bytes = 0;
         long lastUsed = 0;
+        std::vector<SoftwareBlitter::RowSpan> rows;
     };
 
     // The recipe rasterised at least at that scale step; null for an unknown name.

@@ -83,17 +83,37 @@ void SoftwareBlitter::Blit(const Source& source, SDL_Surface* target, int x, int
     const int right = std::min(x + source.width, clip.x + clip.w);
     const int bottom = std::min(y + source.height, clip.y + clip.h);
     if (left >= right || top >= bottom) return;
-    const int count = right - left;
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
     for (int row = top; row < bottom; ++row) {
-        const std::uint8_t* from = source.pixels + (row - y) * source.pitch + (left - x) * 4;
-        std::uint8_t* to = targetPixels + row * target->pitch + left * 4;
+        int from = left;
+        int to = right;
+        if (source.rows != nullptr) {
+            const RowSpan span = source.rows[row - y];
+            from = std::max(from, x + span.first);
+            to = std::min(to, x + span.end);
+            if (from >= to) continue;
+        }
+        const std::uint8_t* sourceRow = source.pixels + (row - y) * source.pitch + (from - x) * 4;
+        std::uint8_t* targetRow = targetPixels + row * target->pitch + from * 4;
         if (opaque) {
-            std::memcpy(to, from, static_cast<std::size_t>(count) * 4u);
+            std::memcpy(targetRow, sourceRow, static_cast<std::size_t>(to - from) * 4u);
         } else {
-            BlendRow(from, to, count);
+            BlendRow(sourceRow, targetRow, to - from);
         }
     }
+}
+
+std::vector<SoftwareBlitter::RowSpan> SoftwareBlitter::VisibleSpans(const SDL_Surface* picture) {
+    std::vector<RowSpan> spans(static_cast<std::size_t>(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+        int first = 0;
+        while (first < picture->w && row[first * 4 + 3] == 0) ++first;
+        int end = picture->w;
+        while (end > first && row[(end - 1) * 4 + 3] == 0) --end;
+        spans[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+    }
+    return spans;
 }
 
 }  // namespace engine

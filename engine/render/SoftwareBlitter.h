@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -12,12 +13,22 @@ namespace engine {
 // untinted upright sprites this way: SDL's own blender does one pixel at a time.
 class SoftwareBlitter {
 public:
+    // The part of a row that is not fully transparent: pixels first to end (not included).
+    struct RowSpan {
+        std::uint16_t first = 0;
+        std::uint16_t end = 0;
+    };
     struct Source {
         const std::uint8_t* pixels = nullptr;
         int width = 0;
         int height = 0;
         int pitch = 0;
+        // One span per row, or null to copy whole rows.
+        const RowSpan* rows = nullptr;
     };
+
+    // The spans of an RGBA32 picture's rows, for Source::rows.
+    static std::vector<RowSpan> VisibleSpans(const SDL_Surface* picture);
 
     // x, y: the picture's top-left corner on the target; clip: the part of the target
     // that may change (already inside the target).

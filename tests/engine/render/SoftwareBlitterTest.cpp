@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +96,35 @@ TEST(SoftwareBlitterTest, OnlyThePartInsideTheClipChanges) {
         }
         EXPECT_EQ(red, c.changed);
     }
+}
+
+TEST(SoftwareBlitterTest, SpansCoverEachRowsVisiblePixelsAndLimitTheCopy) {
+    // Rows of a 5-pixel picture: '#' visible (even barely), '.' fully transparent.
+    const std::vector<std::string> rows{".##..", ".....", "#...#", "#####"};
+    Surface source(5, 4, {0, 0, 0, 0});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#') source.Set(x, y, {255, 0, 0, 1});
+        }
+    }
+    const std::vector<engine::SoftwareBlitter::RowSpan> spans = engine::SoftwareBlitter::VisibleSpans(source.surface);
+    ASSERT_EQ(spans.size(), 4u);
+    const std::vector<std::pair<int, int>> expected{{1, 3}, {5, 5}, {0, 5}, {0, 5}};
+    for (std::size_t y = 0; y < spans.size(); ++y) {
+        EXPECT_EQ(spans[y].first, expected[y].first) << "row " << y;
+        EXPECT_EQ(spans[y].end, expected[y].second) << "row " << y;
+    }
+
+    // An opaque copy with spans writes only inside them.
+    Surface opaque(5, 4, {0, 0, 255, 255});
+    Surface target(5, 4, kGrey);
+    engine::SoftwareBlitter::Source limited = opaque.AsSource();
+    limited.rows = spans.data();
+    engine::SoftwareBlitter::Blit(limited, target.surface, 0, 0, {0, 0, 5, 4}, true);
+    EXPECT_EQ(target.At(0, 0), kGrey);
+    EXPECT_EQ(target.At(1, 0), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(target.At(2, 1), kGrey) << "an empty row";
+    EXPECT_EQ(target.At(2, 2), (Pixel{0, 0, 255, 255})) << "a span covers what lies between its ends";
 }
 
 }  // namespace
