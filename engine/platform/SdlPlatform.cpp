@@ -89,8 +89,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
         platform->StartSdl(offscreen);
         platform->OpenDisplay(options, offscreen);
         // A window always listens to SDL for its own events (close, minimise, focus).
-        if (!offscreen)
-            source = std::make_unique<SdlInputSource>(options.display.logicalHeight, std::move(source));
+        if (!offscreen) source = std::make_unique<SdlInputSource>(options.display.logicalHeight, std::move(source));
     }
     platform->m_services->MakeCurrent();
     platform->m_input = std::make_unique<InputSystem>(std::move(source));
@@ -137,8 +136,9 @@ void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
         render->CaptureAndQuitAt(options.screenshotFrame, options.screenshotFile);
         m_services = std::make_unique<PlatformServices>(FixedFacts(options));
     } else {
-        m_services = std::make_unique<PlatformServices>(ScreenFacts(window, options), nullptr,
-                                                        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        m_services =
+            std::make_unique<PlatformServices>(ScreenFacts(window, options), nullptr,
+                                               [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     }
     m_render = render.get();
     m_drawing = std::move(render);

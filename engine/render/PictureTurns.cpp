@@ -45,7 +45,8 @@ void Sample(const SDL_Surface* source, double x, double y, std::uint8_t* out) {
         out[0] = out[1] = out[2] = out[3] = 0;
         return;
     }
-    for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(colour[c] / alpha, 0.0, 255.0)));
+    for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(colour[c] / alpha, 0.0, 255.0)));
     out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 255.0)));
 }
 
@@ -56,7 +57,8 @@ void PictureTurns::Mirror(SDL_Surface* picture, bool horizontally, bool vertical
     if (horizontally) {
         for (int y = 0; y < picture->h; ++y) {
             for (int x = 0; x < picture->w / 2; ++x)
-                std::swap_ranges(PixelAt(picture, x, y), PixelAt(picture, x, y) + 4, PixelAt(picture, picture->w - 1 - x, y));
+                std::swap_ranges(PixelAt(picture, x, y), PixelAt(picture, x, y) + 4,
+                                 PixelAt(picture, picture->w - 1 - x, y));
         }
     }
     if (vertically) {

@@ -44,8 +44,8 @@ void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 siz
     }
     if (region.size.x <= 0.0f || region.size.y <= 0.0f) return;
     // A part of the picture, sharp at the size the whole would have.
-    const SdlSpriteTextures::Picture picture = m_sprites.GetFor(spriteName, size.x * m_detail / region.size.x,
-                                                                size.y * m_detail / region.size.y);
+    const SdlSpriteTextures::Picture picture =
+        m_sprites.GetFor(spriteName, size.x * m_detail / region.size.x, size.y * m_detail / region.size.y);
     if (picture.texture == nullptr) return;
     int textureWidth = 0;
     int textureHeight = 0;
@@ -166,8 +166,8 @@ void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SD
 
 bool SdlCanvas::DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot,
                                double angleClockwise, SDL_RendererFlip flip, Color tint) {
-    const SdlSpriteTextures::Turned turned = m_sprites.GetTurned(spriteName, static_cast<int>(dst.w),
-                                                                 static_cast<int>(dst.h), flip, angleClockwise);
+    const SdlSpriteTextures::Turned turned =
+        m_sprites.GetTurned(spriteName, static_cast<int>(dst.w), static_cast<int>(dst.h), flip, angleClockwise);
     if (turned.texture == nullptr) return false;
     // The copy is turned about the picture's centre; where that centre goes when the
     // picture turns about its pivot places it.

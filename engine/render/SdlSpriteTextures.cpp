@@ -36,8 +36,8 @@ bool Opaque(const PixelImage& image) {
 
 // The smallest step of √2 at which the recipe has at least the pixels asked for.
 int ScaleStepFor(const SpriteRecipe& recipe, float deviceWidth, float deviceHeight) {
-    const float needed = std::max(deviceWidth / static_cast<float>(recipe.width),
-                                  deviceHeight / static_cast<float>(recipe.height));
+    const float needed =
+        std::max(deviceWidth / static_cast<float>(recipe.width), deviceHeight / static_cast<float>(recipe.height));
     if (!(needed > 0.0f)) return 0;
     const int step = static_cast<int>(std::ceil(2.0 * std::log2(static_cast<double>(needed)) - 1e-3));
     return std::clamp(step, SdlSpriteTextures::kSmallestScaleStep, SdlSpriteTextures::kLargestScaleStep);
@@ -131,7 +131,7 @@ SdlSpriteTextures::Picture SdlSpriteTextures::GetFor(std::string_view name, floa
 }
 
 SdlSpriteTextures::Picture SdlSpriteTextures::GetSized(std::string_view name, int width, int height,
-                                                        SDL_RendererFlip flip) {
+                                                       SDL_RendererFlip flip) {
     if (!m_software) return GetFor(name, static_cast<float>(width), static_cast<float>(height));
     const SpriteRecipe* recipe = m_recipes.Find(name);
     if (recipe == nullptr || width <= 0 || height <= 0) return {};
@@ -147,7 +147,7 @@ SdlSpriteTextures::Picture SdlSpriteTextures::GetSized(std::string_view name, in
 }
 
 SdlSpriteTextures::Turned SdlSpriteTextures::GetTurned(std::string_view name, int width, int height,
-                                                        SDL_RendererFlip flip, double angleClockwise) {
+                                                       SDL_RendererFlip flip, double angleClockwise) {
     if (!m_software) return {};
     const SpriteRecipe* recipe = m_recipes.Find(name);
     if (recipe == nullptr || width <= 0 || height <= 0) return {};
@@ -185,12 +185,12 @@ SDL_Surface* SdlSpriteTextures::SizedSurface(const Rasterised& raster, int width
     if (sized == nullptr) return nullptr;
     if (width == picture.width() && height == picture.height()) {
         for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch, picture.data() + y * picture.pitch(),
-                        static_cast<std::size_t>(picture.pitch()));
+            std::memcpy(static_cast<std::uint8_t*>(sized->pixels) + y * sized->pitch,
+                        picture.data() + y * picture.pitch(), static_cast<std::size_t>(picture.pitch()));
     } else {
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()),
-                                                                 picture.width(), picture.height(), 32, picture.pitch(),
-                                                                 SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(),
+                                               picture.height(), 32, picture.pitch(), SDL_PIXELFORMAT_RGBA32);
         const bool stretched = source != nullptr && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) == 0;
         SDL_FreeSurface(source);
         if (!stretched) {

@@ -76,8 +76,7 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int count) { Ble
 
 }  // namespace
 
-void SoftwareBlitter::Blit(const Source& source, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
-                           bool opaque) {
+void SoftwareBlitter::Blit(const Source& source, SDL_Surface* target, int x, int y, const SDL_Rect& clip, bool opaque) {
     const int left = std::max(x, clip.x);
     const int top = std::max(y, clip.y);
     const int right = std::min(x + source.width, clip.x + clip.w);
