@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/SdlPlatform.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
@@ -35,6 +35,10 @@ constexpr int kUsageError = 2;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 // A headless level stops by itself at its end; this only bounds a level that never ends.
 constexpr int kHeadlessFrameCap = 30 * 60 * 30;
+// Frames a screenshot run may spend loading before its scene shows (they are not counted
+// as frames of the picture); the game needs two.
+constexpr int kLoadingFrameAllowance = 300;
+constexpr const char* kApplicationVersion = "0.1.0";
 
 void ReportLockedLevel(int level, const std::string& unlocked) {
     std::fprintf(stderr, "brasswing: level %d is locked; unlocked levels: %s (--sandbox plays any level)\n", level,
@@ -106,6 +110,8 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
     platform.fullscreen = options.fullscreen;
     platform.windowWidth = options.windowWidth;
     platform.windowHeight = options.windowHeight;
+    platform.display = assets.display;
+    platform.applicationVersion = kApplicationVersion;
     if (options.screenshot) {
         platform.screenshotFile = *options.screenshot;
         platform.screenshotFrame = options.screenshotFrame();
@@ -132,7 +138,8 @@ int RunHeadless(const app::AppOptions& options) {
 }
 
 int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
-    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.screenshotFrame());
+    // The capture quits the run on its frame.
+    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.screenshotFrame() + kLoadingFrameAllowance);
     if (LevelPreviewScene::levelRefused()) return 0;
     if (!platform.screenshotSaved()) {
         const std::string reason = platform.renderSystem() ? platform.renderSystem()->captureError() : std::string();

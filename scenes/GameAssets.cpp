@@ -13,6 +13,7 @@ namespace Corvane::Brasswing {
 GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     GameAssets assets;
     assets.folder = folder;
+    assets.display = engine::DisplaySettings::Load(folder / "display.json");
     engine::SpriteCatalog::Load(folder / "sprites");
     engine::AnimatorControllers::LoadFolder(folder / "animators");
     assets.poolers = Corvane::Vessik::ObjectPoolerLoader::Load(folder / "pools.json");

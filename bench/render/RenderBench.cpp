@@ -1,14 +1,16 @@
 // Drawing 2 000 sprites per frame offscreen (SDL's software renderer, the slowest back
 // end we ship), against the same 2 000 copies made with plain SDL calls. The "budget"
 // counter is the frame time as a fraction of 33.3 ms, the frame at 30 frames per second;
-// the median of the repetitions is the figure to read. Turned sprites are the expensive
-// case in software (textured triangles): one in twenty turns here.
+// the median of the repetitions is the figure to read. One sprite in twenty turns (kept
+// as turned copies from the second frame). The first frame of a fresh back end, where
+// every picture drawn is rasterised, is measured apart: it is most of a screenshot run.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -57,6 +59,8 @@ std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
     if (!engine::SpriteCatalog::loaded()) engine::SpriteCatalog::Load(std::string(BRASSWING_ASSETS) + "/sprites");
     engine::SdlDisplay::Options options;
     options.mode = engine::SdlDisplay::Mode::Offscreen;
+    options.logicalWidth = 540;
+    options.logicalHeight = 960;
     std::string error;
     auto display = engine::SdlDisplay::Open(options, error);
     if (display == nullptr) return nullptr;
@@ -69,17 +73,12 @@ void SetBudgetCounter(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_RenderSystem2000Sprites(benchmark::State& state) {
-    engine::Runtime::Reset();
-    auto system = OffscreenSystem();
-    if (system == nullptr) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+void BuildSprites(const std::vector<Placement>& placements) {
+    engine::SortingLayers::SetLayers({"Default", "Gameplay", "Enemies"});
     engine::GameObject* camera = engine::GameObject::Create("camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
-    for (const Placement& placement : Placements(state.range(0) == 0 ? kMixed : kSmall)) {
+    for (const Placement& placement : placements) {
         engine::GameObject* object = engine::GameObject::Create(placement.sprite);
         object->transform()->SetPosition(placement.position);
         object->transform()->SetLocalScale({placement.scale, placement.scale, 1.0f});
@@ -87,6 +86,16 @@ void BM_RenderSystem2000Sprites(benchmark::State& state) {
         object->AddComponent<engine::SpriteRenderer>(engine::SpriteCatalog::Get(placement.sprite))
             ->SetSortingLayerName(placement.sprite.rfind("enemy", 0) == 0 ? "Enemies" : "Gameplay");
     }
+}
+
+void BM_RenderSystem2000Sprites(benchmark::State& state) {
+    engine::Runtime::Reset();
+    auto system = OffscreenSystem();
+    if (system == nullptr) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    BuildSprites(Placements(state.range(0) == 0 ? kMixed : kSmall));
     for (auto _ : state) system->DrawFrame();
     SetBudgetCounter(state);
     system.reset();
@@ -99,6 +108,24 @@ BENCHMARK(BM_RenderSystem2000Sprites)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// A fresh back end's first frame of the mixed sprites: rasterising the ten pictures at
+// their drawn sizes, making the sized copies, drawing.
+void BM_FirstFrameOfAFreshBackEnd(benchmark::State& state) {
+    engine::Runtime::Reset();
+    BuildSprites(Placements(kMixed));
+    for (auto _ : state) {
+        auto system = OffscreenSystem();
+        if (system == nullptr) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        system->DrawFrame();
+    }
+    SetBudgetCounter(state);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_FirstFrameOfAFreshBackEnd)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The floor: the mixed textures and rectangles copied with SDL directly, no scene.
 void BM_PlainSdl2000Copies(benchmark::State& state) {

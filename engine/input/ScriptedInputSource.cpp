@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/TextFile.h"
 
@@ -234,14 +233,9 @@ void ScriptedInputSource::Settle() {
 Vector2 ScriptedInputSource::ToScreen(const Step& step) const {
     if (step.space == Space::Screen) return step.point;
     if (m_worldToScreen) return m_worldToScreen(step.point);
-    const Camera* camera = Camera::main();
-    if (camera == nullptr) {
-        Log::Warning("Scripted input: no main camera to place world point ({}, {}); used as a screen point",
-                     step.point.x, step.point.y);
-        return step.point;
-    }
-    const Vector3 screen = camera->WorldToScreenPoint({step.point.x, step.point.y, 0.0f});
-    return {screen.x, screen.y};
+    Log::Warning("Scripted input: nothing places world point ({}, {}) on the screen; used as a screen point",
+                 step.point.x, step.point.y);
+    return step.point;
 }
 
 }  // namespace engine

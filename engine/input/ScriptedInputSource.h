@@ -15,8 +15,9 @@ namespace engine {
 
 // Input from a plan instead of a person, for tests, headless runs and recorded demos.
 // Frames count this source's own polls: the first frame it is polled is frame 1. World
-// points are turned into screen points when their frame comes, through the main camera
-// (or a converter set by SetWorldToScreen), so a moving camera is followed.
+// points are turned into screen points when their frame comes, through the converter set
+// by SetWorldToScreen (the platform hands in the main camera's), so a moving camera is
+// followed; without one they are taken as screen points, with a warning.
 //   ScriptedInputSource script;
 //   script.Drag(10, {-4.3f, 4.0f}, {-4.0f, -4.4f}, 8, ScriptedInputSource::Space::World)
 //         .Key(30, KeyCode::Escape);

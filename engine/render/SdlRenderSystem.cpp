@@ -38,6 +38,7 @@ SdlRenderSystem::SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const Spri
     m_texts = std::make_unique<SdlTextCache>(renderer, std::move(fonts.regular), std::move(fonts.bold));
     m_canvas = std::make_unique<SdlCanvas>(renderer, *m_sprites, *m_texts, m_display->logicalWidth(),
                                            m_display->logicalHeight());
+    if (m_display->offscreen()) m_canvas->SetDirectTarget(m_display->surface());
     g_active = this;
 }
 
@@ -50,9 +51,13 @@ SdlRenderSystem::~SdlRenderSystem() {
 }
 
 void SdlRenderSystem::Render() {
+    // Frames before the first scene with a camera only show the letterbox colour (a game
+    // loads its scenes at the ends of its first frames); a capture counts from the first
+    // frame that shows one.
+    if (m_framesShown > 0 || Camera::main() != nullptr) ++m_framesShown;
     DrawFrame();
     ++m_framesRendered;
-    if (m_captureFrame > 0 && m_framesRendered == m_captureFrame) {
+    if (m_captureFrame > 0 && m_framesShown == m_captureFrame) {
         m_captureSaved = SaveCurrent(m_captureFile, m_captureError);
         Application::Quit();
     }

@@ -8,10 +8,8 @@ namespace engine {
 
 // The ordered list of sorting layers: renderers on a later layer are drawn above those on
 // an earlier one, whatever their sorting order. A layer's index is its place in the list.
-// "Default" is always present. The standard list, back to front:
-//   Background, Default, Board, Gameplay, Units, Enemies, Bullets, Effects, UI
-// ("Gameplay" is where units stand on the board; a carried unit over the delete button
-// drops to "Default").
+// "Default" is always present, and the only layer until a game sets its own list (the
+// platform applies the one of the game's display settings).
 class SortingLayers {
 public:
     static constexpr std::string_view kDefault = "Default";
@@ -31,7 +29,7 @@ public:
     // Changes each time the list is replaced, so renderers can re-resolve cached indices.
     static unsigned generation();
 
-    // Back to the standard list; forgets the names already warned about.
+    // Back to the starting list; forgets the names already warned about.
     static void Reset();
 };
 

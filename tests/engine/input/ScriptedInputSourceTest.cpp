@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/AssetError.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -89,18 +88,7 @@ TEST_F(ScriptedInputTest, DragMovesInAStraightLineAndReleasesAtTheEnd) {
     EXPECT_EQ(journal, expected);
 }
 
-TEST_F(ScriptedInputTest, WorldPointsGoThroughTheMainCamera) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(9.6f);
-    script->Tap(1, {0, 0}, Space::World).Tap(3, {-5.4f, 9.6f}, Space::World);
-    RunFrames(4);
-    const std::vector<std::string> expected{"1 down (270,480)", "2 up (270,480)", "3 down (0,960)", "4 up (0,960)"};
-    EXPECT_EQ(journal, expected);
-}
-
-TEST_F(ScriptedInputTest, ACustomConverterReplacesTheCamera) {
+TEST_F(ScriptedInputTest, WorldPointsGoThroughTheConverterHandedIn) {
     script->SetWorldToScreen([](Vector2 world) { return world * 10.0f; });
     script->Press(1, {1, 2}, Space::World);
     RunFrames(1);
