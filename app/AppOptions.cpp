@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 namespace app {
 namespace {
@@ -15,12 +18,78 @@ ParseResult UsageError(const std::string& message) {
     return {std::nullopt, kUsageError};
 }
 
+// Plain decimal digits only, up to max: no sign, no spaces, nothing empty.
+bool ParseDigits(const std::string& text, std::uint64_t max, std::uint64_t& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value <= max;
+}
+
+// A level number may be written with a minus sign, so that "--level -3" is reported as
+// a level out of range, like "--level 0".
+bool ParseLevel(const std::string& text, int& level) {
+    const bool negative = !text.empty() && text.front() == '-';
+    std::uint64_t magnitude = 0;
+    if (!ParseDigits(negative ? text.substr(1) : text, INT_MAX, magnitude)) return false;
+    level = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+    return true;
+}
+
 // "WxH" with both sides from 64 to 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
-    char separator = 0;
-    char trailing = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &trailing) != 3) return false;
-    return (separator == 'x' || separator == 'X') && width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+    const std::size_t separator = text.find_first_of("xX");
+    if (separator == std::string::npos) return false;
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (!ParseDigits(text.substr(0, separator), 8192, w) || !ParseDigits(text.substr(separator + 1), 8192, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return width >= 64 && height >= 64;
+}
+
+struct RawNumbers {
+    std::optional<std::string> frames;
+    std::optional<std::string> seed;
+    std::optional<std::string> level;
+    std::optional<std::string> size;
+};
+
+// Empty when every number is well formed; otherwise the message to stop with.
+std::string ReadNumbers(const RawNumbers& raw, AppOptions& options) {
+    std::uint64_t value = 0;
+    if (raw.frames) {
+        if (!ParseDigits(*raw.frames, INT_MAX, value))
+            return "--frames takes a whole number of frames, 0 or more (got '" + *raw.frames + "')";
+        options.frames = static_cast<int>(value);
+        if (options.frames == 0 && options.screenshot)
+            return "--frames with --screenshot is the frame to capture, counted from 1 (got 0)";
+    }
+    if (raw.seed) {
+        if (!ParseDigits(*raw.seed, std::numeric_limits<std::uint64_t>::max(), value))
+            return "--seed takes a whole number from 0 to 18446744073709551615 (got '" + *raw.seed + "')";
+        options.seed = value;
+    }
+    if (raw.level) {
+        int level = 0;
+        if (!ParseLevel(*raw.level, level))
+            return "--level takes a level number, 1 for the first (got '" + *raw.level + "')";
+        options.level = level;
+    }
+    if (raw.size && !ParseSize(*raw.size, options.windowWidth, options.windowHeight))
+        return "--size takes WIDTHxHEIGHT, each from 64 to 8192 (got '" + *raw.size + "')";
+    return {};
+}
+
+// Empty when the flags fit together; otherwise the message to stop with.
+std::string CheckCombinations(const AppOptions& options) {
+    if (options.headless && (options.windowed || options.fullscreen))
+        return "--headless cannot be combined with --windowed or --fullscreen";
+    if (options.screenshot && options.screenshot->empty()) return "--screenshot needs a file name";
+    if (options.sandbox && options.dataDir)
+        return "--sandbox keeps its progress in memory and cannot be combined with --data-dir";
+    return {};
 }
 
 }  // namespace
@@ -28,19 +97,26 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 ParseResult ParseCommandLine(int argc, char** argv) {
     AppOptions options;
     std::string logLevel = "warning";
-    std::optional<std::string> size;
+    RawNumbers raw;
 
     CLI::App cli{"Brasswing - a merge-defence game. Plays in a window when there is a display, headless otherwise.",
                  "brasswing"};
     cli.add_flag("--headless", options.headless, "Run without a window or sound, on a fixed frame clock");
     cli.add_flag("--windowed", options.windowed, "Play in a window (the default when there is a display)");
     cli.add_flag("--fullscreen", options.fullscreen, "Play full screen");
-    cli.add_option("--size", size, "Window size WxH in pixels (default 540x960)");
-    cli.add_option("--frames", options.frames, "Stop after N frames (headless: at the end of the level by default)");
+    cli.add_option("--size", raw.size, "Window size WxH in pixels (default 540x960)");
+    cli.add_option("--frames", raw.frames,
+                   "Stop after N frames; 0 (the default) is no limit, and a headless run still stops at the end "
+                   "of the level. With --screenshot: the frame to capture, from 1 (default 1)");
     cli.add_option("--screenshot", options.screenshot, "Render frame N (--frames, default 1) offscreen to this PNG");
     cli.add_option("--input", options.inputScript, "Take pointer and keys from this script file");
-    cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
-    cli.add_option("--level", options.level, "Play this level (1 is the first; default: the saved current level)");
+    cli.add_option("--seed", raw.seed,
+                   "Seed of the random generator, a whole number from 0 to 18446744073709551615 (default 1)");
+    cli.add_option("--level", raw.level,
+                   "Play this unlocked level (1 is the first; default: the saved current level); it becomes the "
+                   "saved current level");
+    cli.add_flag("--sandbox", options.sandbox,
+                 "Play with fresh progress kept in memory: any --level, and no save is read or written");
     cli.add_option("--scene", options.scene, "What to show: level (default) or demo (every kind of picture)")
         ->check(CLI::IsMember({"level", "demo"}));
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store (default $XDG_DATA_HOME/brasswing)");
@@ -56,14 +132,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return UsageError(error.what());
     }
-    if (options.frames < 0) return UsageError("--frames must be 0 or more (got " + std::to_string(options.frames) + ")");
-    if (options.level < 0) return UsageError("--level must be 1 or more (got " + std::to_string(options.level) + ")");
-    if (size && !ParseSize(*size, options.windowWidth, options.windowHeight)) {
-        return UsageError("--size takes WIDTHxHEIGHT, each from 64 to 8192 (got '" + *size + "')");
-    }
-    if (options.headless && (options.windowed || options.fullscreen)) {
-        return UsageError("--headless cannot be combined with --windowed or --fullscreen");
-    }
+    if (std::string problem = ReadNumbers(raw, options); !problem.empty()) return UsageError(problem);
+    if (std::string problem = CheckCombinations(options); !problem.empty()) return UsageError(problem);
     engine::Log::ParseLevel(logLevel, options.logLevel);
     return {options, 0};
 }

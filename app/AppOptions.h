@@ -13,17 +13,22 @@ struct AppOptions {
     bool headless = false;
     bool windowed = false;
     bool fullscreen = false;
+    // Play with a fresh progress kept in memory: any level, and no save touched.
+    bool sandbox = false;
     int windowWidth = 540;
     int windowHeight = 960;
-    int frames = 0;  // 0: the mode's default
+    int frames = 0;  // 0: no limit (a headless level still stops at its end)
     std::uint64_t seed = 1;
-    int level = 0;  // 0: the saved current level
+    std::optional<int> level;  // as the player counts them, from 1; none: the saved current level
     std::string scene = "level";
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::string> screenshot;
     std::optional<std::string> inputScript;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
+
+    // The frame a screenshot run captures.
+    int screenshotFrame() const { return frames > 0 ? frames : 1; }
 };
 
 // The outcome of parsing: options to run with, or an exit code to leave with at once.
@@ -33,7 +38,9 @@ struct ParseResult {
 };
 
 // Parses argv. --help prints usage and exits 0; an unknown or malformed flag prints a
-// clear message and exits 2.
+// clear message and exits 2. Numbers are plain decimal digits: an empty value, a sign or
+// one too large for the flag is refused rather than read as 0 or wrapped around.
+// The range of --level depends on the game's levels and is checked once they are loaded.
 ParseResult ParseCommandLine(int argc, char** argv);
 
 }  // namespace app

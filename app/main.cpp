@@ -1,4 +1,6 @@
 #include "app/AppOptions.h"
+#include "app/UnlockedLevels.h"
+#include "data/Pref.h"
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
@@ -7,9 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/render/DrawModule.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/SdlPlatform.h"
+#include "engine/render/SdlRenderSystem.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
 #include "scenes/DemoScene.h"
@@ -18,20 +21,33 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Corvane::Brasswing::GameAssets;
 using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::Pref;
 
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 // A headless level stops by itself at its end; this only bounds a level that never ends.
 constexpr int kHeadlessFrameCap = 30 * 60 * 30;
+// Frames a screenshot run may spend loading before its scene shows (they are not counted
+// as frames of the picture); the game needs two.
+constexpr int kLoadingFrameAllowance = 300;
+constexpr const char* kApplicationVersion = "0.1.0";
+
+void ReportLockedLevel(int level, const std::string& unlocked) {
+    std::fprintf(stderr, "brasswing: level %d is locked; unlocked levels: %s (--sandbox plays any level)\n", level,
+                 unlocked.c_str());
+}
 
 enum class Mode { Window, Screenshot, Headless };
 
@@ -55,10 +71,40 @@ std::shared_ptr<const GameAssets> LoadAssets(const app::AppOptions& options) {
     }
 }
 
+std::filesystem::path SaveFolder(const app::AppOptions& options) {
+    return options.dataDir ? std::filesystem::path(*options.dataDir) : engine::Prefs::DefaultFolder();
+}
+
+// A sandbox keeps fresh progress in memory and never opens the player's store.
 void OpenSaveStore(const app::AppOptions& options) {
-    const std::filesystem::path folder =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : engine::Prefs::DefaultFolder();
-    engine::Prefs::SetShared(engine::Prefs::Open(folder));
+    if (options.sandbox) {
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        return;
+    }
+    engine::Prefs::SetShared(engine::Prefs::Open(SaveFolder(options)));
+}
+
+bool HasSaveStore(const app::AppOptions& options) {
+    std::error_code error;
+    return options.sandbox || std::filesystem::exists(SaveFolder(options) / engine::Prefs::FileName, error);
+}
+
+bool CheckLevelInRange(const app::AppOptions& options, const GameAssets& assets) {
+    const int levelCount = static_cast<int>(assets.catalog.levelManager->waveControllers.size());
+    if (!options.level || (*options.level >= 1 && *options.level <= levelCount)) return true;
+    std::fprintf(stderr, "brasswing: --level %d is out of range: the game has levels 1 to %d\n", *options.level,
+                 levelCount);
+    return false;
+}
+
+// A level of the player's own must be unlocked in the saved document ("" when none).
+// Checked before anything runs, so a refused run writes nothing to the store.
+bool CheckLevelUnlocked(const app::AppOptions& options, const GameAssets& assets, const std::string& document) {
+    if (!options.level || options.sandbox) return true;
+    const std::vector<int> unlocked = app::UnlockedLevels::InDocument(assets.catalog, document);
+    if (std::find(unlocked.begin(), unlocked.end(), *options.level) != unlocked.end()) return true;
+    ReportLockedLevel(*options.level, app::UnlockedLevels::Describe(unlocked));
+    return false;
 }
 
 std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& options, Mode mode,
@@ -68,9 +114,11 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
     platform.fullscreen = options.fullscreen;
     platform.windowWidth = options.windowWidth;
     platform.windowHeight = options.windowHeight;
+    platform.display = assets.display;
+    platform.applicationVersion = kApplicationVersion;
     if (options.screenshot) {
         platform.screenshotFile = *options.screenshot;
-        platform.screenshotFrame = options.frames > 0 ? options.frames : 1;
+        platform.screenshotFrame = options.screenshotFrame();
     }
     if (options.inputScript) platform.inputScript = *options.inputScript;
     platform.assets = assets.folder;
@@ -87,18 +135,30 @@ int RunHeadless(const app::AppOptions& options) {
     const int limit = options.frames > 0 ? options.frames : kHeadlessFrameCap;
     runner.RunUntil([] { return LevelPreviewScene::finished(); }, limit);
     engine::Application::NotifyQuit();
+    if (LevelPreviewScene::levelRefused()) return 0;
     fmt::print("brasswing: ran {} frames, {:.1f} simulated seconds, scene '{}', seed {}\n", runner.framesRun(),
                engine::Time::time(), engine::SceneManager::GetActiveScene().name, options.seed);
     return 0;
 }
 
 int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
-    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.frames > 0 ? options.frames : 1);
+    // The capture quits the run on its frame.
+    engine::HeadlessRunner(kFrameSeconds).RunFrames(options.screenshotFrame() + kLoadingFrameAllowance);
+    if (LevelPreviewScene::levelRefused()) return 0;
     if (!platform.screenshotSaved()) {
-        std::fprintf(stderr, "brasswing: the screenshot %s was not written\n", options.screenshot->c_str());
+        const std::string reason = platform.renderSystem() ? platform.renderSystem()->captureError() : std::string();
+        std::fprintf(stderr, "brasswing: the screenshot was not written: %s\n",
+                     reason.empty() ? "its frame was never drawn" : reason.c_str());
         return kFailure;
     }
     return 0;
+}
+
+// The start-up's level selection has the last word on what is unlocked.
+int RefusedLevelExit(const app::AppOptions& options, const GameAssets& assets) {
+    const std::vector<int> unlocked = app::UnlockedLevels::InDocument(assets.catalog, Pref::GameData());
+    ReportLockedLevel(options.level.value_or(0), app::UnlockedLevels::Describe(unlocked));
+    return kUsageError;
 }
 
 }  // namespace
@@ -121,12 +181,11 @@ int main(int argc, char** argv) {
 
     const std::shared_ptr<const GameAssets> assets = LoadAssets(options);
     if (!assets) return kFailure;
-    const int levelCount = static_cast<int>(assets->catalog.levelManager->waveControllers.size());
-    if (options.level > levelCount) {
-        std::fprintf(stderr, "brasswing: --level %d: the game has levels 1 to %d\n", options.level, levelCount);
-        return kUsageError;
-    }
+    if (!CheckLevelInRange(options, *assets)) return kUsageError;
+    // Where there is no store yet, a refused level does not even create one.
+    if (!HasSaveStore(options) && !CheckLevelUnlocked(options, *assets, "")) return kUsageError;
     OpenSaveStore(options);
+    if (!CheckLevelUnlocked(options, *assets, Pref::GameData())) return kUsageError;
 
     const Mode mode = ChooseMode(options);
     std::unique_ptr<engine::SdlPlatform> platform = CreatePlatform(options, mode, *assets);
@@ -134,7 +193,8 @@ int main(int argc, char** argv) {
     platform->Install();
 
     const bool tellWhatHappens = mode == Mode::Headless;
-    LevelPreviewScene::Register(assets, options.level, [tellWhatHappens](const std::string& line) {
+    const LevelPreviewScene::LevelChoice level{options.level.value_or(0), options.sandbox};
+    LevelPreviewScene::Register(assets, level, [tellWhatHappens](const std::string& line) {
         if (tellWhatHappens) fmt::print("{}\n", line);
     });
     Corvane::Brasswing::DemoScene::Register();
@@ -147,6 +207,7 @@ int main(int argc, char** argv) {
         case Mode::Screenshot: exitCode = RunScreenshot(options, *platform); break;
         case Mode::Window: engine::Application::RunLoop(); break;
     }
+    if (LevelPreviewScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
     // Every object goes with its notifications, before the back ends and the store close.
     runtime.reset();
     return exitCode;

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -118,45 +116,24 @@ engine::Json WithEnumNumber(const JsonNode& entry, std::string_view member, std:
     return copy;
 }
 
-using PoolKeys = std::optional<std::set<std::string>>;
+using NameCheck = CatalogReferences::NameCheck;
 
-// The pool ids of the pool file, when the folder has one; the pooling layer checks the
-// rest of that file itself.
-PoolKeys LoadPoolKeys(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    engine::JsonFileReader reader(file);
-    std::set<std::string> keys;
-    for (const JsonNode& pooler : reader.Root()["objectPoolers"].Items())
-        for (const JsonNode& pool : pooler["pools"].Items()) keys.insert(pool["id"].AsString());
-    return keys;
-}
-
-// Answers whether a picture of that name exists; empty when pictures are not checked.
-using PictureCheck = std::function<bool(std::string_view)>;
-
-void CheckPicture(const JsonNode& entry, const std::string& thumb, const PictureCheck& pictures) {
+void CheckPicture(const JsonNode& entry, const std::string& thumb, const NameCheck& pictures) {
     if (!pictures || pictures(thumb)) return;
     entry["thumb"].Fail("unknown picture \"" + thumb + "\" (no sprite has that name)");
 }
 
-void CheckPoolKey(const JsonNode& entry, const std::string& poolKey, const PoolKeys& poolKeys) {
-    if (!poolKeys || poolKeys->count(poolKey) > 0) return;
+void CheckPoolKey(const JsonNode& entry, const std::string& poolKey, const NameCheck& poolKeys) {
+    if (!poolKeys || poolKeys(poolKey)) return;
     entry["poolKey"].Fail("unknown pool key \"" + poolKey + "\" (no pool of pools.json has that id)");
 }
 
-// Names other asset files define, which the catalog's records refer to.
-struct KnownNames {
-    PoolKeys poolKeys;
-    PictureCheck pictures;
-};
-
-std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry, const KnownNames& names) {
+std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry, const CatalogReferences& names) {
     auto gun = std::make_shared<GunStatSO>();
     entry.ReadRecord(*gun, {"minFireRate", "fireRateUpFactor", "damageUpFactor", "critRateUpFactor"});
     NotEmpty(entry, "id", gun->id);
     NotEmpty(entry, "thumb", gun->thumb);
-    CheckPicture(entry, gun->thumb, names.pictures);
+    CheckPicture(entry, gun->thumb, names.isKnownPicture);
     NotEmpty(entry, "poolKey", gun->poolKey);
     Between(entry, "numberOfBullets", gun->numberOfBullets, 1, 100);
     Above(entry, "damage", gun->damage, 0.0f);
@@ -182,7 +159,7 @@ std::shared_ptr<GunStatSO> ReadGun(const JsonNode& entry, const KnownNames& name
     return gun;
 }
 
-std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const KnownNames& names) {
+std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const CatalogReferences& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["gunStats"];
     list.Check(list.Size() > 0, "must list at least one gun");
@@ -193,7 +170,7 @@ std::shared_ptr<GunShopSO> LoadGuns(const std::filesystem::path& file, const Kno
         auto gun = ReadGun(entry, names);
         ids.Add(entry, "id", gun->id);
         unitPools.Add(entry, "poolKey", gun->poolKey);
-        CheckPoolKey(entry, gun->poolKey, names.poolKeys);
+        CheckPoolKey(entry, gun->poolKey, names.isKnownPoolKey);
         shop->gunStats.push_back(std::move(gun));
     }
     return shop;
@@ -203,13 +180,13 @@ bool IsPriceReduction(PassiveSkillType type) {
     return type == PassiveSkillType::REDUCE_BUYING_PRICE || type == PassiveSkillType::REDUCE_UPGRADE_PRICE;
 }
 
-std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const KnownNames& names) {
+std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const CatalogReferences& names) {
     auto skill = std::make_shared<PassiveSkillSO>();
     const engine::Json withNumber = WithEnumNumber<PassiveSkillType>(entry, "type", "passive skill type");
     JsonNode(withNumber, entry.File(), entry.Path()).ReadRecord(*skill);
     NotEmpty(entry, "id", skill->id);
     NotEmpty(entry, "thumb", skill->thumb);
-    CheckPicture(entry, skill->thumb, names.pictures);
+    CheckPicture(entry, skill->thumb, names.isKnownPicture);
     NotEmpty(entry, "description", skill->description);
     Between(entry, "bonusRate", skill->bonusRate, 0.0f, 1.0f);
     AtLeast(entry, "bonusRateUp", skill->bonusRateUp, 0.0f);
@@ -228,7 +205,7 @@ std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const KnownName
     return skill;
 }
 
-std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file, const KnownNames& names) {
+std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file, const CatalogReferences& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["skillStats"];
     auto shop = std::make_shared<SkillShopSO>();
@@ -244,14 +221,14 @@ std::shared_ptr<SkillShopSO> LoadSkills(const std::filesystem::path& file, const
     return shop;
 }
 
-std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file, const KnownNames& names) {
+std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file, const CatalogReferences& names) {
     engine::JsonFileReader reader(file);
     const JsonNode entry = reader.Root();
     auto shield = std::make_shared<ShieldStatSO>();
     entry.ReadRecord(*shield, {"durabilityUpFactor"});
     NotEmpty(entry, "id", shield->id);
     NotEmpty(entry, "thumb", shield->thumb);
-    CheckPicture(entry, shield->thumb, names.pictures);
+    CheckPicture(entry, shield->thumb, names.isKnownPicture);
     Above(entry, "durability", shield->durability, 0.0f);
     Level(entry, "level", shield->level, "maxLevel", shield->maxLevel);
     Price(entry, "repairPrice", shield->repairPrice);
@@ -266,13 +243,13 @@ std::shared_ptr<ShieldStatSO> LoadShield(const std::filesystem::path& file, cons
     return shield;
 }
 
-std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry, const KnownNames& names) {
+std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry, const CatalogReferences& names) {
     auto enemy = std::make_shared<EnemyStatSO>();
     entry.ReadRecord(*enemy, {"damageMissRange", "attackSpeed", "editorMaxLevel", "editorLevel", "coinBonusMultier",
                               "hpUpFactor", "damageUpFactor", "attackSpeedUpFactor"});
     NotEmpty(entry, "id", enemy->id);
     NotEmpty(entry, "thumb", enemy->thumb);
-    CheckPicture(entry, enemy->thumb, names.pictures);
+    CheckPicture(entry, enemy->thumb, names.isKnownPicture);
     Above(entry, "hp", enemy->hp, 0.0f);
     AtLeast(entry, "damage", enemy->damage, 0.0f);
     Between(entry, "damageMissRange", enemy->damageMissRange, 0.0f, 1.0f);
@@ -292,7 +269,8 @@ std::shared_ptr<EnemyStatSO> ReadEnemy(const JsonNode& entry, const KnownNames& 
     return enemy;
 }
 
-std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file, const KnownNames& names) {
+std::vector<std::shared_ptr<EnemyStatSO>> LoadEnemies(const std::filesystem::path& file,
+                                                      const CatalogReferences& names) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["enemyStats"];
     list.Check(list.Size() > 0, "must list at least one enemy");
@@ -322,35 +300,23 @@ std::shared_ptr<QuestGroupSO> LoadQuests(const std::filesystem::path& file) {
     return group;
 }
 
-// Once the wave folder holds templates, each level must name one of them.
-bool HasWaveTemplates(const std::filesystem::path& waveFolder) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(waveFolder, error)) return false;
-    for (const auto& file : std::filesystem::directory_iterator(waveFolder, error))
-        if (file.path().extension() == ".json") return true;
-    return false;
+void CheckWaveTemplate(const JsonNode& name, const std::string& templateName, const NameCheck& waveTemplates) {
+    if (!waveTemplates || waveTemplates(templateName)) return;
+    name.Fail("unknown wave template \"" + templateName + "\" (no template of the waves folder has that name)");
 }
 
-void CheckWaveTemplate(const JsonNode& name, const std::string& templateName, const std::filesystem::path& waveFolder) {
-    std::error_code error;
-    const auto file = waveFolder / (templateName + ".json");
-    name.Check(std::filesystem::is_regular_file(file, error),
-               "unknown wave template \"" + templateName + "\" (no " + file.string() + ")");
-}
-
-std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, const std::filesystem::path& waveFolder) {
+std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, const NameCheck& waveTemplates) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["waveControllers"];
     list.Check(list.Size() > 0, "must list at least one level");
     auto levels = std::make_shared<LevelManagerSO>();
     std::map<std::string, std::string> firstUse;
-    const bool checkTemplates = HasWaveTemplates(waveFolder);
     for (const JsonNode& name : list.Items()) {
         const std::string templateName = name.AsString();
         name.Check(!templateName.empty(), "must not be empty");
         const auto [found, added] = firstUse.emplace(templateName, name.Path());
         name.Check(added, "duplicate wave template \"" + templateName + "\" (also at " + found->second + ")");
-        if (checkTemplates) CheckWaveTemplate(name, templateName, waveFolder);
+        CheckWaveTemplate(name, templateName, waveTemplates);
         levels->waveControllers.push_back(templateName);
     }
     return levels;
@@ -358,17 +324,15 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 }  // namespace
 
-CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder,
-                                  const std::function<bool(std::string_view)>& isKnownPicture) {
+CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder, const CatalogReferences& names) {
     CatalogAssets assets;
     assets.gameConfig = GameConfigSO::Load(assetFolder / "economy.json");
-    const KnownNames names{LoadPoolKeys(assetFolder / "pools.json"), isKnownPicture};
     assets.gunShop = LoadGuns(assetFolder / "guns.json", names);
     assets.skillShop = LoadSkills(assetFolder / "skills.json", names);
     assets.shield = LoadShield(assetFolder / "shield.json", names);
     assets.enemies = LoadEnemies(assetFolder / "enemies.json", names);
     assets.questGroup = LoadQuests(assetFolder / "quests.json");
-    assets.levelManager = LoadLevels(assetFolder / "levels.json", assetFolder / "waves");
+    assets.levelManager = LoadLevels(assetFolder / "levels.json", names.isKnownWaveTemplate);
     return assets;
 }
 

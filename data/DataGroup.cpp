@@ -113,15 +113,13 @@ void DataGroup::QuestDataInitialize() {
 void DataGroup::BuyGun(int gunId, GunStatSO* gunDataSO, const Callback& buyingSuccess, const Callback& buyingFailed) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr || gunDataSO == nullptr) return;
-    // Without a board there is nowhere to put the unit.
-    if (!isAllNodeFull || isAllNodeFull()) return;
+    if (!HasFreeBoardSlot(gunId)) return;
     if (!saveData->IsGunUnlocked(gunId)) return;
     const int price = GetRealGunPrice(gunDataSO->buyingPrice, PassiveSkillType::REDUCE_BUYING_PRICE);
-    if (saveData->coin < price) {
+    if (!saveData->SpendCoins(price)) {
         Call(buyingFailed);
         return;
     }
-    saveData->coin -= price;
     gunDataSO->InscreaseBuyingPrice();
     gunDataSO->Save(gunId);
     Call(buyingSuccess);
@@ -143,11 +141,10 @@ void DataGroup::UpgradeGun(int gunId, GunStatSO* gunDataSO, const Callback& upgr
     if (saveData == nullptr || gunDataSO == nullptr) return;
     if (!saveData->IsGunUnlocked(gunId) || gunDataSO->IsMaxLevel()) return;
     const int price = GetRealGunPrice(gunDataSO->upgradePrice, PassiveSkillType::REDUCE_UPGRADE_PRICE);
-    if (saveData->coin < price) {
+    if (!saveData->SpendCoins(price)) {
         Call(upgradeFailed);
         return;
     }
-    saveData->coin -= price;
     saveData->SaveData();
     gunDataSO->Upgrade(
         gunId,
@@ -164,12 +161,10 @@ void DataGroup::UpgradeSkill(int id, PassiveSkillSO* skillDataSO, const Callback
     if (saveData == nullptr || skillDataSO == nullptr || skillDataSO->IsMaxLevel()) return;
     // Without its save record the bought level could not be kept.
     if (saveData->GetSkillData(id) == nullptr) return;
-    const int price = skillDataSO->upgradePrice;
-    if (saveData->coin < price) {
+    if (!saveData->SpendCoins(skillDataSO->upgradePrice)) {
         Call(upgradeFailed);
         return;
     }
-    saveData->coin -= price;
     saveData->SaveData();
     skillDataSO->Upgrade(
         id,
@@ -185,7 +180,7 @@ void DataGroup::SelectLevel(const ItemStateUserData* levelItem, int itemId, cons
     (void)levelItem;
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr || !saveData->IsLevelUnlocked(itemId)) return;
-    saveData->curLevelId = itemId;
+    saveData->SelectLevel(itemId);
     saveData->SaveData();
     Call(onSuccess);
 }
@@ -193,12 +188,10 @@ void DataGroup::SelectLevel(const ItemStateUserData* levelItem, int itemId, cons
 void DataGroup::BuyBooster(IBuyableBooster* boosterCtr, const Callback& buyingSuccess, const Callback& buyingFailed) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr || boosterCtr == nullptr || !boosterCtr->HasBoosterStat()) return;
-    const int price = boosterCtr->BoosterPrice();
-    if (saveData->coin < price) {
+    if (!saveData->SpendCoins(boosterCtr->BoosterPrice())) {
         Call(buyingFailed);
         return;
     }
-    saveData->coin -= price;
     boosterCtr->SetTimeAction();
     saveData->SaveData();
     Call(buyingSuccess);
@@ -223,7 +216,7 @@ std::string DataGroup::CurWaveTemplate() {
     if (count == 0) return "";
     UserDataHandler* saveData = UserDataHandler::Ins();
     const int levelId = std::clamp(saveData != nullptr ? saveData->curLevelId : 0, 0, count - 1);
-    if (saveData != nullptr) saveData->curLevelId = levelId;
+    if (saveData != nullptr) saveData->SelectLevel(levelId);
     return levelManagerData->waveControllers[static_cast<std::size_t>(levelId)];
 }
 
@@ -274,7 +267,7 @@ void DataGroup::ClaimAQuest(const Quest* quest, int id, const Callback& claimSuc
     QuestUserData* progress = saveData->GetQuestData(id);
     if (progress == nullptr || !quest->IsCompleted(id) || quest->IsClaimed(id)) return;
     progress->isClaimed = true;
-    saveData->coin += quest->bonus;
+    saveData->CreditCoins(quest->bonus);
     saveData->SaveData();
     Call(claimSuccess);
     ActionManagerExtension::PostActionEvent(this, GameplayAction::UPDATE_QUEST);
@@ -290,10 +283,29 @@ void DataGroup::RestorePassiveSkills() {
 }
 
 void DataGroup::ApplySettings() {
-    const SettingUserData& setting = UserDataHandler::Ins()->setting;
-    if (setIsNoAds) setIsNoAds(setting.isNoAds);
-    if (setMusicVolume) setMusicVolume(setting.musicVol);
-    if (setSoundVolume) setSoundVolume(setting.soundVol);
+    m_settingsApplied = true;
+    if (m_ads)
+        ApplyAdsSetting();
+    else  // no ads controller means no ads are shown, so there is nothing to remove yet
+        engine::Log::Info("[DataGroup] No ads controller installed; the ads-removed flag waits for one");
+    if (m_audio)
+        ApplyAudioSettings();
+    else
+        engine::Log::Info("[DataGroup] No audio installed; the saved music and sound volumes wait for one");
+}
+
+void DataGroup::ApplyAdsSetting() {
+    const UserDataHandler* saveData = UserDataHandler::Ins();
+    IAdsSettings* ads = m_ads.Get();
+    if (saveData != nullptr && ads != nullptr) ads->SetIsNoAds(saveData->setting.isNoAds);
+}
+
+void DataGroup::ApplyAudioSettings() {
+    const UserDataHandler* saveData = UserDataHandler::Ins();
+    IAudioSettings* audio = m_audio.Get();
+    if (saveData == nullptr || audio == nullptr) return;
+    audio->SetMusicVolume(saveData->setting.musicVol);
+    audio->SetSoundVolume(saveData->setting.soundVol);
 }
 
 // A player whose first start was cut short after earning coins keeps the flag set, and
@@ -302,9 +314,18 @@ bool DataGroup::GrantFirstRun() {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (!Pref::IsFirstTime() || saveData->coin > 0) return false;
     const bool testing = gameConfig && gameConfig->testingModeEnable;
-    saveData->coin += testing ? kTestingStartingCoin : (gameConfig ? gameConfig->startingCoin : 0);
+    saveData->CreditCoins(testing ? kTestingStartingCoin : (gameConfig ? gameConfig->startingCoin : 0));
     AddFirstChest();
     return true;
+}
+
+bool DataGroup::HasFreeBoardSlot(int gunId) const {
+    const IBoardSpace* board = m_board.Get();
+    if (board == nullptr) {
+        engine::Log::Warning("[DataGroup] Gun {} not bought: no board is installed, so there is no free slot", gunId);
+        return false;
+    }
+    return !board->IsAllNodeFull();
 }
 
 int DataGroup::LevelCount() const {

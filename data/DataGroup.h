@@ -3,12 +3,16 @@
 #include "data/CatalogAssets.h"
 #include "data/GameConfigSO.h"
 #include "data/GunShopSO.h"
+#include "data/IAdsSettings.h"
+#include "data/IAudioSettings.h"
+#include "data/IBoardSpace.h"
 #include "data/IBuyableBooster.h"
 #include "data/ItemStateUserData.h"
 #include "data/LevelManagerSO.h"
 #include "data/PassiveSkillType.h"
 #include "data/QuestGroupSO.h"
 #include "data/SkillShopSO.h"
+#include "framework/Installed.h"
 #include "framework/Singleton.h"
 
 #include <functional>
@@ -24,7 +28,13 @@ namespace Corvane::Brasswing {
 //
 // Operations that can fail for lack of coins take a success and a failure callback (both
 // optional); a missing precondition (locked gun, full board, maximum level) returns without
-// calling either. Events are posted after the success callback has run.
+// calling either. Events are posted after the success callback has run. Coins move only
+// through the save data's progress door.
+//
+// The pieces of higher layers the catalog calls are installed by the scene that owns them
+// (InstallBoard, InstallAds, InstallAudio). Without a board there is no free slot, so every
+// unit purchase is refused (and logged); an ads controller or an audio installed after the
+// start-up gets the saved flag or volumes at once, and a start-up without them logs that.
 class DataGroup : public Singleton<DataGroup> {
 public:
     using Callback = std::function<void()>;
@@ -35,14 +45,23 @@ public:
     std::shared_ptr<LevelManagerSO> levelManagerData;
     std::shared_ptr<QuestGroupSO> questData;
 
-    // Components of other layers that the catalog calls: the board (IsAllNodeFull), the ad
-    // controller (SetIsNoAds) and the audio (SetMusicVolume, SetSoundVolume). Each installs
-    // its hook when it is created; the board lives with the gameplay scene, so it clears its
-    // hook when it is destroyed. Without a board a purchase finds no free slot.
-    std::function<bool()> isAllNodeFull;
-    std::function<void(bool)> setIsNoAds;
-    std::function<void(float)> setMusicVolume;
-    std::function<void(float)> setSoundVolume;
+    // An implementation that is an engine object counts as removed once it is destroyed
+    // (the board goes with the gameplay scene); InstallBoard<IBoardSpace>(nullptr) and the
+    // like remove one.
+    template <typename Board>
+    void InstallBoard(Board* board) {
+        m_board.Install(board);
+    }
+    template <typename Ads>
+    void InstallAds(Ads* ads) {
+        m_ads.Install(ads);
+        if (m_settingsApplied) ApplyAdsSetting();
+    }
+    template <typename Audio>
+    void InstallAudio(Audio* audio) {
+        m_audio.Install(audio);
+        if (m_settingsApplied) ApplyAudioSettings();
+    }
 
     // Takes the catalogs of the loaded assets (the data scene does this when it is built).
     void UseCatalog(const CatalogAssets& assets);
@@ -88,10 +107,18 @@ public:
 private:
     void RestorePassiveSkills();
     void ApplySettings();
+    void ApplyAdsSetting();
+    void ApplyAudioSettings();
     // True when the first-run coins and chest were given; the caller saves, then clears the
     // first-run flag.
     bool GrantFirstRun();
     int LevelCount() const;
+    bool HasFreeBoardSlot(int gunId) const;
+
+    Installed<IBoardSpace> m_board;
+    Installed<IAdsSettings> m_ads;
+    Installed<IAudioSettings> m_audio;
+    bool m_settingsApplied = false;
 };
 
 }  // namespace Corvane::Brasswing

@@ -5,13 +5,19 @@
 #include "engine/core/Random.h"
 #include "engine/storage/JsonFileReader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Corvane {
 
 int GameConfigSO::LevelBonus() const {
     const Brasswing::UserDataHandler* userData = Brasswing::UserDataHandler::Ins();
     if (!userData) engine::Log::Warning("No save data yet; the level bonus is drawn for the first level.");
     const int levelNumber = userData ? userData->curLevelId + 1 : 1;
-    return engine::Random::Range(minLevelBonus, maxLevelBonus) * levelNumber;
+    // Authored bonuses have no upper bound: a late level's product stops at the largest
+    // coin total instead of wrapping round to a negative bonus.
+    const std::int64_t bonus = std::int64_t{engine::Random::Range(minLevelBonus, maxLevelBonus)} * levelNumber;
+    return static_cast<int>(std::clamp<std::int64_t>(bonus, 0, Brasswing::UserDataHandler::kMaxCoin));
 }
 
 std::shared_ptr<GameConfigSO> GameConfigSO::Load(const std::filesystem::path& file) {

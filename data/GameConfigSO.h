@@ -21,7 +21,7 @@ public:
     ENGINE_JSON_RECORD(testingModeEnable, startingCoin, minLevelBonus, maxLevelBonus, openChestPrice)
 
     // The bonus offered for completing the current level: a draw from [minLevelBonus,
-    // maxLevelBonus) times the level number (curLevelId + 1).
+    // maxLevelBonus) times the level number (curLevelId + 1), at most the largest coin total.
     int LevelBonus() const;
 
     // Reads and checks economy.json; throws engine::AssetError naming the file, the field

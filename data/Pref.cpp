@@ -1,13 +1,26 @@
 #include "data/Pref.h"
 
-#include "engine/storage/Prefs.h"
+#include "engine/storage/CheckedJson.h"
+
+#include <cstdint>
+#include <filesystem>
 
 namespace Corvane::Brasswing {
+
+// The store rescues this key first from a damaged file: it must be the document's.
+static_assert(std::string_view(engine::EnumNames<PrefKey>::names[static_cast<int>(PrefKey::GameData)]) ==
+              engine::Prefs::DocumentKey);
 
 std::string Pref::GameData() { return engine::Prefs::Shared().GetString(Key(PrefKey::GameData)); }
 
 bool Pref::SetGameData(std::string_view document) {
     return engine::Prefs::Shared().SetString(Key(PrefKey::GameData), document);
+}
+
+engine::Prefs::Stored Pref::GameDataStored() { return engine::Prefs::Shared().Inspect(Key(PrefKey::GameData)); }
+
+bool Pref::HasGameData(const engine::Prefs::Stored& stored) {
+    return stored.kind != engine::Prefs::Kind::Missing && (stored.kind != engine::Prefs::Kind::Text || stored.bytes > 0);
 }
 
 bool Pref::IsFirstTime() { return GetBool(Key(PrefKey::IsFirstTime), true); }
@@ -33,16 +46,21 @@ bool Pref::GetBool(std::string_view key, bool defaultVal) {
     return prefs.GetInt(key, 0) == 1;
 }
 
-std::string Pref::KeepUnreadableGameData(std::string_view document) {
+std::string Pref::KeepUnreadableGameData() {
     engine::Prefs& prefs = engine::Prefs::Shared();
+    const std::string_view document = Key(PrefKey::GameData);
+    if (static_cast<std::uint64_t>(GameDataStored().bytes) > engine::CheckedJson::kStoredDocument.maxBytes) {
+        const std::filesystem::path file = prefs.KeepValueAside(document);
+        if (!file.empty()) return file.string();
+    }
     for (int number = 1;; ++number) {
         std::string key(GameDataBackupKey);
         if (number > 1) key += std::to_string(number);
         if (prefs.HasKey(key)) {
-            if (prefs.GetString(key) == document) return key;
+            if (prefs.SameValue(key, document)) return key;
             continue;
         }
-        return prefs.SetString(key, document) ? key : std::string();
+        return prefs.CopyValue(document, key) ? key : std::string();
     }
 }
 

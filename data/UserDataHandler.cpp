@@ -2,6 +2,12 @@
 
 #include "data/Pref.h"
 #include "engine/core/Log.h"
+#include "engine/storage/CheckedJson.h"
+#include "framework/ActionManagerExtension.h"
+#include "framework/GameplayAction.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Corvane::Brasswing {
 
@@ -13,31 +19,65 @@ std::string Summary(const std::vector<engine::JsonIssue>& issues) {
     return text;
 }
 
+std::string_view KindText(engine::Prefs::Kind kind) {
+    switch (kind) {
+        case engine::Prefs::Kind::Integer:
+            return "an integer";
+        case engine::Prefs::Kind::Real:
+            return "a real number";
+        case engine::Prefs::Kind::Blob:
+            return "a blob";
+        case engine::Prefs::Kind::Text:
+            return "text";
+        case engine::Prefs::Kind::Missing:
+            break;
+    }
+    return "nothing";
+}
+
 }  // namespace
 
+// The first-run path writes a fresh record over the document, so it runs only when no
+// document is stored at all. A stored document is the player's progress whatever the
+// first-run flag says: the flag can be lost from a damaged store, or still be set after a
+// first start that was cut short before its gifts were saved. A document holding coins
+// shows the first start is over, and the flag is settled; one without coins leaves it set,
+// so the catalog's start-up grants the first-run coins and chest on top of what was loaded.
 void UserDataHandler::LoadLocal() {
-    if (Pref::IsFirstTime()) {
+    const engine::Prefs::Stored stored = Pref::GameDataStored();
+    if (!Pref::HasGameData(stored) && Pref::IsFirstTime()) {
         Init();
         return;
     }
-    LoadData();
+    LoadStored(stored);
     SaveData();
+    if (coin > 0 && Pref::IsFirstTime()) Pref::SetIsFirstTime(false);
     OnLocalLoaded.Invoke();
 }
 
-void UserDataHandler::LoadData() {
-    const std::string document = Pref::GameData();
-    if (document.empty()) return;
+void UserDataHandler::LoadData() { LoadStored(Pref::GameDataStored()); }
+
+void UserDataHandler::LoadStored(const engine::Prefs::Stored& stored) {
+    if (!Pref::HasGameData(stored)) return;
 
     engine::Json parsed;
-    engine::JsonIssue parseIssue;
-    const bool isJson = engine::JsonRecord::Parse(document, parsed, parseIssue);
-    const std::vector<engine::JsonIssue> issues =
-        isJson ? engine::JsonRecord::FromJson(parsed, *this) : std::vector<engine::JsonIssue>{parseIssue};
+    std::vector<engine::JsonIssue> issues;
+    bool isJson = false;
+    if (stored.kind != engine::Prefs::Kind::Text) {
+        issues.push_back({"", "stored as " + std::string(KindText(stored.kind)) + ", not as text"});
+    } else if (static_cast<std::uint64_t>(stored.bytes) > engine::CheckedJson::kStoredDocument.maxBytes) {
+        // Refused unread: a document this size is no save of ours and would cost the start.
+        issues.push_back({"", "the document is " + std::to_string(stored.bytes) + " bytes, more than the " +
+                                  std::to_string(engine::CheckedJson::kStoredDocument.maxBytes) + " allowed"});
+    } else {
+        engine::JsonIssue parseIssue;
+        isJson = engine::CheckedJson::Parse(Pref::GameData(), engine::CheckedJson::kStoredDocument, parsed, parseIssue);
+        issues = isJson ? engine::JsonRecord::FromJson(parsed, *this) : std::vector<engine::JsonIssue>{parseIssue};
+    }
     if (!issues.empty()) {
-        // The stored text is the player's only copy of their progress: keep it before the
+        // The stored value is the player's only copy of their progress: keep it before the
         // next save replaces it, so it can still be recovered by hand.
-        const std::string backupKey = Pref::KeepUnreadableGameData(document);
+        const std::string backupKey = Pref::KeepUnreadableGameData();
         if (backupKey.empty()) {
             m_keepStoredDocument = true;
             engine::Log::Error(
@@ -70,6 +110,53 @@ void UserDataHandler::SaveData() {
 
 void UserDataHandler::UpdateItemStat(std::vector<UpgradeableItemUserData>& list, int itemId, const std::string& stat) {
     if (UpgradeableItemUserData* item = GetValue(list, itemId)) item->stat = stat;
+}
+
+bool UserDataHandler::CreditCoins(std::int64_t amount) {
+    if (amount < 0) {
+        engine::Log::Warning("Refused a credit of {} coins: a credit cannot take coins away", amount);
+        return false;
+    }
+    const std::int64_t total = std::min<std::int64_t>(std::int64_t{coin} + amount, kMaxCoin);
+    if (total == coin) return false;
+    coin = static_cast<int>(total);
+    PostCoinChange();
+    return true;
+}
+
+bool UserDataHandler::SpendCoins(int amount) {
+    if (amount < 0) {
+        engine::Log::Warning("Refused a spend of {} coins: a price cannot be negative", amount);
+        return false;
+    }
+    if (coin < amount) return false;
+    if (amount == 0) return true;
+    coin -= amount;
+    PostCoinChange();
+    return true;
+}
+
+bool UserDataHandler::UnlockLevel(int levelId) { return Unlock(GetLevelData(levelId)); }
+
+bool UserDataHandler::UnlockGun(int gunId) { return Unlock(GetGunData(gunId)); }
+
+bool UserDataHandler::UnlockSkill(int skillId) { return Unlock(GetSkillData(skillId)); }
+
+bool UserDataHandler::SelectLevel(int levelId) {
+    if (levelId < 0) return false;
+    curLevelId = levelId;
+    return true;
+}
+
+bool UserDataHandler::Unlock(ItemStateUserData* item) {
+    if (item == nullptr) return false;
+    item->isUnlocked = true;
+    return true;
+}
+
+void UserDataHandler::PostCoinChange() {
+    ActionEventDispatcher::ActionManagerExtension::PostActionEvent(this,
+                                                                   ActionEventDispatcher::GameplayAction::UPDATE_COIN);
 }
 
 bool UserDataHandler::IsGunUnlocked(int gunId) {

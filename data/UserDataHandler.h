@@ -8,16 +8,23 @@
 #include "data/UpgradeableItemUserData.h"
 #include "engine/core/Event.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/Prefs.h"
 #include "framework/Singleton.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace Corvane::Brasswing {
 
 // All of the player's progress, kept in memory and written as one JSON document under
-// Pref::GameData. Whatever changes progress changes this record in place, then calls
-// SaveData(). Lists are indexed by id (level, gun, skill, quest id).
+// Pref::GameData. Lists are indexed by id (level, gun, skill, quest id).
+//
+// Coins, unlocks and the current level change only through the progress door below
+// (CreditCoins, SpendCoins, Unlock..., SelectLevel), so every money path is in one place
+// and every coin change is announced with GameplayAction::UPDATE_COIN. The door changes the
+// record in memory only; the caller saves when its step is done, as before.
 //
 // Element pointers returned by the Get operations stay valid until the list grows.
 class UserDataHandler : public Singleton<UserDataHandler> {
@@ -48,18 +55,38 @@ public:
     ENGINE_JSON_RECORD(sceneName, coin, curLevelId, gunSelectedIndex, setting, levelStates, shieldStat, gunStats,
                        skillStats, questStates, chests, timeActions, OnInit, OnLocalLoaded, OnCloudLoaded, OnDataLoaded)
 
-    // Start-up: a first run prepares a fresh record, a later one reads the stored document
-    // back and writes it again.
+    // Start-up: a first run (no document stored at all) prepares a fresh record; otherwise
+    // the stored document is read back and written again.
     void LoadLocal();
     // Reads the stored document into the record. A document that cannot be read (not
-    // JSON, or members of the wrong type) is copied to a backup key first; whatever could
-    // be read is kept and the rest stays as it was.
+    // JSON, too large or too deep, not stored as text, or members of the wrong type) is
+    // copied exactly to a backup key first; whatever could be read is kept and the rest
+    // stays as it was.
     void LoadData();
     void Init();
     // Writes the whole record as the save document.
     void SaveData();
 
     bool IsEnoughCoin(int coinChecking) const { return coin >= coinChecking; }
+
+    // The largest coin total the save holds; credits stop there.
+    static constexpr int kMaxCoin = std::numeric_limits<int>::max();
+    // Adds coins, saturating at kMaxCoin. A negative amount is refused (spending has its
+    // own door) and a zero one changes nothing. True when the total changed; then
+    // UPDATE_COIN is posted once, after the change.
+    bool CreditCoins(std::int64_t amount);
+    // Takes coins when there are enough. False, and nothing changes, when the total is
+    // below amount or amount is negative; spending 0 succeeds and changes nothing. Posts
+    // UPDATE_COIN once when the total changed.
+    bool SpendCoins(int amount);
+    // Mark an existing record unlocked; false when there is no record with that id.
+    bool UnlockLevel(int levelId);
+    bool UnlockGun(int gunId);
+    bool UnlockSkill(int skillId);
+    // Makes levelId the current level. Which levels a player may choose is the catalog's
+    // rule (DataGroup::SelectLevel); here only a negative id is refused, since an id past
+    // the last level is how "every level completed" is kept.
+    bool SelectLevel(int levelId);
     ItemStateUserData* CurLvData() { return GetLevelData(curLevelId); }
 
     // The element at idx, or nullptr when idx is outside the list.
@@ -120,6 +147,11 @@ public:
     void UpdateChest(int chestId, ChestUserData value) { UpdateValue(chests, chestId, std::move(value)); }
 
 private:
+    static bool Unlock(ItemStateUserData* item);
+    void PostCoinChange();
+    // LoadData for a document already inspected (looking at a large one costs a read).
+    void LoadStored(const engine::Prefs::Stored& stored);
+
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.
     bool m_keepStoredDocument = false;

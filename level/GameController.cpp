@@ -8,6 +8,7 @@
 #include "framework/EnemyAction.h"
 #include "framework/GameplayAction.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Corvane::Brasswing {
@@ -47,7 +48,7 @@ void GameController::Replay() {
     // run would complete the new one (and skip a level) before its waves are done.
     CancelInvoke(kWaveBegin);
     CancelInvoke(kLevelCompleted);
-    if (m_services.loadShieldStats) m_services.loadShieldStats();
+    LoadShieldStats();
     if (Vornhold::Vorn_WaveController* wave = m_curWave.Get()) {
         wave->ResetCurrentWave();
         wave->StartWave();
@@ -60,14 +61,15 @@ void GameController::Replay() {
 void GameController::ClaimLevelBonus(int multier) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr) return;
-    saveData->coin += multier * m_levelCoinBonus;
+    // Widened: a double claim of a large authored bonus stops at the largest coin total.
+    saveData->CreditCoins(std::int64_t{multier} * m_levelCoinBonus);
     saveData->SaveData();
 }
 
 void GameController::RegisterEvents() {
     m_OnGameover = ActionCallback::Bind<&GameController::OnGameover>(this);
     m_OnEnemyDie = ActionCallback::Bind<&GameController::OnEnemyDie>(this);
-    if (m_services.registerAudioEvents) m_services.registerAudioEvents();
+    if (ILevelAudio* audio = m_audio.Get()) audio->RegisterEvents();
     ActionManagerExtension::RegisterActionEvent(this, EnemyAction::DIE, m_OnEnemyDie);
     ActionManagerExtension::RegisterActionEvent(this, GameState::Gameover, m_OnGameover);
 }
@@ -124,7 +126,8 @@ void GameController::CreateAndSettingWave() {
 void GameController::Init() {
     const DataGroup* catalog = DataGroup::Ins();
     m_levelCoinBonus = catalog != nullptr ? catalog->LevelBonus() : 0;
-    if (m_services.loadShieldStats) m_services.loadShieldStats();
+    ReportMissingPieces();
+    LoadShieldStats();
     ChangeState(GameState::Playing);
     Invoke(kWaveBegin, kFirstWaveDelay);
     PostStarting();
@@ -145,7 +148,7 @@ void GameController::SwitchWaveState() {
 
 void GameController::SpawnEnemy(engine::GameObject* enemy) {
     if (enemy == nullptr) return;
-    if (m_services.initSpawnedEnemy) m_services.initSpawnedEnemy(*enemy);
+    if (ISpawnedEnemySetup* setup = m_enemySetup.Get()) setup->InitSpawnedEnemy(*enemy);
 }
 
 void GameController::LevelCompleted() {
@@ -159,10 +162,23 @@ void GameController::LevelCompleted() {
 void GameController::UnlockNextLevel() {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr) return;
-    // No upper bound: the catalog clamps the id when it next picks a level.
-    saveData->curLevelId += 1;
-    saveData->UpdateLevelUnlocked(saveData->curLevelId, true);
+    // No upper bound: the catalog clamps the id when it next picks a level. Past the last
+    // level there is no record to unlock.
+    const int nextLevelId = saveData->curLevelId + 1;
+    saveData->SelectLevel(nextLevelId);
+    saveData->UnlockLevel(nextLevelId);
     saveData->SaveData();
+}
+
+void GameController::LoadShieldStats() {
+    if (ILevelShield* shield = m_shield.Get()) shield->LoadStats();
+}
+
+void GameController::ReportMissingPieces() const {
+    if (!m_shield) engine::Log::Warning("[GameController] No shield installed: the level is played without one");
+    if (!m_audio) engine::Log::Info("[GameController] No audio installed: the level is played silent");
+    if (!m_enemySetup)
+        engine::Log::Info("[GameController] No enemy set-up installed: released enemies stay as the wave placed them");
 }
 
 void GameController::SaveData() {

@@ -4,9 +4,12 @@
 #include "engine/core/Transform.h"
 #include "framework/ActionCallback.h"
 #include "framework/IActionEventDispatcher.h"
+#include "framework/Installed.h"
 #include "framework/Singleton.h"
-#include "level/GameFlowServices.h"
 #include "level/GameState.h"
+#include "level/ILevelAudio.h"
+#include "level/ILevelShield.h"
+#include "level/ISpawnedEnemySetup.h"
 #include "level/Vorn_WaveAssets.h"
 #include "level/Vorn_WaveController.h"
 #include "level/Vorn_WaveControllerTemplate.h"
@@ -26,6 +29,11 @@ namespace Corvane::Brasswing {
 // The catalog (DataGroup) names the level's template, found in the authored wave assets;
 // coins, the level id and saving go through the save data (UserDataHandler). Either
 // singleton may be missing: its steps are then skipped.
+//
+// The shield, the audio and the released enemies' set-up belong to modules above this one;
+// the gameplay scene installs them before the controller starts. A level without a shield
+// or an audio runs without them and says so once in the log; without an enemy set-up,
+// released enemies stay as the wave placed them.
 //
 // Posts GameState::Starting with the level's template (a
 // std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate>), WAVE_BEGIN and WAVE_PASSED
@@ -58,7 +66,18 @@ public:
     void SetSpawnPoints(std::vector<engine::Ref<engine::Transform>> spawnPoints) {
         m_spawnPoints = std::move(spawnPoints);
     }
-    void SetServices(GameFlowServices services) { m_services = std::move(services); }
+    template <typename Shield>
+    void InstallShield(Shield* shield) {
+        m_shield.Install(shield);
+    }
+    template <typename Audio>
+    void InstallAudio(Audio* audio) {
+        m_audio.Install(audio);
+    }
+    template <typename EnemySetup>
+    void InstallEnemySetup(EnemySetup* setup) {
+        m_enemySetup.Install(setup);
+    }
     void SetWaveAssets(std::shared_ptr<const Vornhold::Vorn_WaveAssets> waveAssets) {
         m_waveAssets = std::move(waveAssets);
     }
@@ -102,6 +121,8 @@ private:
     void PostStarting();
     void OnGameover(const std::any& param);
     void OnEnemyDie(const std::any& param);
+    void LoadShieldStats();
+    void ReportMissingPieces() const;
 
     static inline GameState m_prevState = GameState::Starting;
 
@@ -111,7 +132,9 @@ private:
     int m_levelCoinBonus = 0;
     Corvane::ActionEventDispatcher::ActionCallback m_OnGameover;
     Corvane::ActionEventDispatcher::ActionCallback m_OnEnemyDie;
-    GameFlowServices m_services;
+    Installed<ILevelShield> m_shield;
+    Installed<ILevelAudio> m_audio;
+    Installed<ISpawnedEnemySetup> m_enemySetup;
     std::shared_ptr<const Vornhold::Vorn_WaveAssets> m_waveAssets;
 };
 

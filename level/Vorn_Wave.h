@@ -14,7 +14,8 @@ public:
     int totalEnemy = 0;
     int enemyKilled = 0;
 
-    // totalEnemy := 1 per SINGLE plus totalEnemy per BUNDLE; enemyKilled := 0.
+    // totalEnemy := 1 per SINGLE plus totalEnemy per BUNDLE (negative bundles count 0, a
+    // total past INT_MAX counts INT_MAX); enemyKilled := 0.
     void ResetCounters();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/storage/JsonFileReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <system_error>
@@ -49,16 +50,21 @@ std::shared_ptr<Vorn_EnemySet> ReadEnemySet(const JsonNode& node, const Vorn_Wav
     auto set = std::make_shared<Vorn_EnemySet>();
     const JsonNode enemies = node["enemies"];
     enemies.Check(enemies.Size() > 0, "must list at least one enemy");
+    std::int64_t weights = 0;
     for (const JsonNode& entry : enemies.Items()) {
         RequireKnownMembers(entry, {"enemyPoolKey", "weight"});
         Vorn_EnemyWeighted weighted;
         weighted.enemyPoolKey = entry["enemyPoolKey"].AsString();
         CheckPoolKey(entry["enemyPoolKey"], weighted.enemyPoolKey, isPoolKey);
-        weighted.weight = entry["weight"].AsInt(0);
+        weighted.weight = entry["weight"].AsInt(0, Vorn_WaveAssets::kMaxTotalWeight);
+        weights += weighted.weight;
         set->enemies.push_back(std::move(weighted));
     }
+    enemies.Check(weights <= Vorn_WaveAssets::kMaxTotalWeight,
+                  "weights add up to " + std::to_string(weights) + ", more than the " +
+                      std::to_string(Vorn_WaveAssets::kMaxTotalWeight) + " allowed");
     if (node.Has("totalWeight"))
-        set->totalWeight = node["totalWeight"].AsInt(0);
+        set->totalWeight = node["totalWeight"].AsInt(0, Vorn_WaveAssets::kMaxTotalWeight);
     else
         set->UpdateTotalWeight();
     return set;
@@ -125,7 +131,8 @@ Vorn_Spawner ReadSpawner(const JsonNode& node, const EnemySets& sets, const Vorn
                "unknown spawner type \"" + type.AsString() + "\" (expected SINGLE, BUNDLE or DELAY)");
     const bool releases = spawner.type != Vorn_SpawnerType::DELAY;
     const bool waits = spawner.type != Vorn_SpawnerType::SINGLE;
-    if (spawner.type == Vorn_SpawnerType::BUNDLE) spawner.totalEnemy = node["totalEnemy"].AsInt(0);
+    if (spawner.type == Vorn_SpawnerType::BUNDLE)
+        spawner.totalEnemy = node["totalEnemy"].AsInt(0, Vorn_WaveAssets::kMaxWaveEnemies);
     ReadEnemyChoice(node, spawner, sets, isPoolKey, releases);
     ReadSpawnTime(node, spawner, waits);
     spawner.isBoss = OptionalBool(node, "isBoss", false);
@@ -140,6 +147,8 @@ std::shared_ptr<Vorn_Wave> ReadWave(const JsonNode& node, const EnemySets& sets,
         wave->spawners.push_back(ReadSpawner(spawner, sets, isPoolKey));
     wave->ResetCounters();
     node.Check(wave->totalEnemy > 0, "releases no enemy");
+    node.Check(wave->totalEnemy <= Vorn_WaveAssets::kMaxWaveEnemies,
+               "releases more than " + std::to_string(Vorn_WaveAssets::kMaxWaveEnemies) + " enemies");
     return wave;
 }
 

@@ -34,6 +34,11 @@ namespace Corvane::Vornhold {
 class Vorn_WaveAssets {
 public:
     static constexpr std::string_view kEnemySetsFile = "enemy_sets.json";
+    // The most enemies one wave may release, bundles included; far above any wave a player
+    // could finish, low enough that no count of the run can overflow.
+    static constexpr int kMaxWaveEnemies = 1000000;
+    // The most an enemy set's weights may add up to.
+    static constexpr int kMaxTotalWeight = 1000000000;
 
     // Answers whether the pools hold a key; an empty check accepts every key.
     using PoolKeyCheck = std::function<bool(std::string_view poolKey)>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/SceneArt.h"
+#include "prefabs/BoardArt.h"
 
 #include <string_view>
 
@@ -20,12 +20,12 @@ public:
     static void Build();
 
     // Layout, in world units (the board's own).
-    static constexpr float kCameraSize = SceneArt::kCameraSize;
-    static constexpr const float (&kLaneY)[5] = SceneArt::kLaneY;
-    static constexpr float kBattleSlotX = SceneArt::kBattleSlotX;
-    static constexpr float kShieldX = SceneArt::kShieldX;
-    static constexpr const float (&kBenchX)[5] = SceneArt::kBenchX;
-    static constexpr const float (&kBenchY)[2] = SceneArt::kBenchY;
+    static constexpr float kCameraSize = BoardArt::kCameraSize;
+    static constexpr const float (&kLaneY)[5] = BoardArt::kLaneY;
+    static constexpr float kBattleSlotX = BoardArt::kBattleSlotX;
+    static constexpr float kShieldX = BoardArt::kShieldX;
+    static constexpr const float (&kBenchX)[5] = BoardArt::kBenchX;
+    static constexpr const float (&kBenchY)[2] = BoardArt::kBenchY;
     // The bench slot left empty (row, column), so the slot itself shows.
     static constexpr int kEmptyBenchRow = 1;
     static constexpr int kEmptyBenchColumn = 4;

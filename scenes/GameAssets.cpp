@@ -5,6 +5,7 @@
 #include "framework/ObjectPoolerLoader.h"
 #include "data/CatalogLoader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Corvane::Brasswing {
@@ -12,14 +13,27 @@ namespace Corvane::Brasswing {
 GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     GameAssets assets;
     assets.folder = folder;
+    assets.display = engine::DisplaySettings::Load(folder / "display.json");
     engine::SpriteCatalog::Load(folder / "sprites");
     engine::AnimatorControllers::LoadFolder(folder / "animators");
     assets.poolers = Corvane::Vessik::ObjectPoolerLoader::Load(folder / "pools.json");
     assets.waves = std::make_shared<const Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(
         folder / "waves", Corvane::Vornhold::Vorn_WaveAssets::KnownTo(assets.poolers)));
-    assets.catalog = Corvane::Brasswing::CatalogLoader::Load(
-        folder, [](std::string_view picture) { return engine::SpriteCatalog::Contains(picture); });
+    assets.catalog = Corvane::Brasswing::CatalogLoader::Load(folder, assets.References());
     return assets;
+}
+
+CatalogReferences GameAssets::References() const {
+    Corvane::Brasswing::CatalogReferences references;
+    references.isKnownPicture = [](std::string_view picture) { return engine::SpriteCatalog::Contains(picture); };
+    references.isKnownPoolKey = [poolers = poolers](std::string_view key) {
+        return std::any_of(poolers.begin(), poolers.end(),
+                           [key](const auto& pooler) { return pooler && pooler->IsPoolerExist(key); });
+    };
+    references.isKnownWaveTemplate = [waveAssets = waves](std::string_view name) {
+        return waveAssets && waveAssets->FindTemplate(name) != nullptr;
+    };
+    return references;
 }
 
 std::filesystem::path GameAssets::DefaultFolder() {

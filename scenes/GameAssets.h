@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/CatalogAssets.h"
+#include "data/CatalogReferences.h"
+#include "engine/platform/DisplaySettings.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 
@@ -10,8 +12,9 @@
 
 namespace Corvane::Brasswing {
 
-// Every authored file of an asset folder, read and checked once at start-up: sprite
-// recipes, animator controllers, pools, wave templates and the catalog. Later checks lean
+// Every authored file of an asset folder, read and checked once at start-up: how the
+// game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
+// animator controllers, pools, wave templates and the catalog. Later checks lean
 // on earlier ones (the catalog's pictures must be known sprites, waves' pool keys known
 // pools), so a broken reference is caught before play starts.
 class GameAssets {
@@ -23,7 +26,11 @@ public:
     // was made from.
     static std::filesystem::path DefaultFolder();
 
+    // What the catalog's records may refer to: the loaded sprites, pools and wave templates.
+    Corvane::Brasswing::CatalogReferences References() const;
+
     std::filesystem::path folder;
+    engine::DisplaySettings display;
     std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;
     std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
     Corvane::Brasswing::CatalogAssets catalog;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "level/LevelBoot.h"
+#include "level/LevelReporter.h"
 #include "scenes/GameAssets.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace Corvane::Brasswing {
@@ -21,14 +21,18 @@ public:
     static constexpr std::string_view kName = "LevelPreview";
 
     // What happened, as it happened; the app prints it in headless runs.
-    using ReportLine = std::function<void(const std::string& line)>;
+    using ReportLine = LevelReporter::ReportLine;
 
-    // Registers the stand-in templates of every pool and both scenes. levelNumber > 0
-    // selects that level (1-based, as the player sees it); 0 plays the saved current level.
-    static void Register(std::shared_ptr<const GameAssets> assets, int levelNumber, ReportLine report);
+    // Which level to play once the data scene has started.
+    using LevelChoice = LevelBoot::Choice;
 
-    // True once the level was completed or lost.
+    // Registers the stand-in templates of every pool and both scenes.
+    static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report);
+
+    // True once the level was completed or lost, or could not be selected.
     static bool finished();
+    // True when the chosen level was refused by the level selection; no level was played.
+    static bool levelRefused();
 };
 
 }  // namespace Corvane::Brasswing

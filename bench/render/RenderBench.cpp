@@ -1,8 +1,9 @@
 // Drawing 2 000 sprites per frame offscreen (SDL's software renderer, the slowest back
 // end we ship), against the same 2 000 copies made with plain SDL calls. The "budget"
 // counter is the frame time as a fraction of 33.3 ms, the frame at 30 frames per second;
-// the median of the repetitions is the figure to read. Turned sprites are the expensive
-// case in software (textured triangles): one in twenty turns here.
+// the median of the repetitions is the figure to read. One sprite in twenty turns (kept
+// as turned copies from the second frame). The first frame of a fresh back end, where
+// every picture drawn is rasterised, is measured apart: it is most of a screenshot run.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -10,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawModule.h"
 #include "engine/render/RenderModule.h"
-#include "engine/input/Input.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -27,7 +28,6 @@ namespace {
 void InstallModules(engine::Runtime& runtime) {
     engine::RenderModule::Install(runtime);
     engine::DrawModule::Install(runtime);
-    engine::Input::InstallState(runtime);
 }
 
 constexpr int kSprites = 2000;
@@ -66,6 +66,8 @@ std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
     if (!engine::SpriteCatalog::loaded()) engine::SpriteCatalog::Load(std::string(BRASSWING_ASSETS) + "/sprites");
     engine::SdlDisplay::Options options;
     options.mode = engine::SdlDisplay::Mode::Offscreen;
+    options.logicalWidth = 540;
+    options.logicalHeight = 960;
     std::string error;
     auto display = engine::SdlDisplay::Open(options, error);
     if (display == nullptr) return nullptr;
@@ -78,6 +80,21 @@ void SetBudgetCounter(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BuildSprites(const std::vector<Placement>& placements) {
+    engine::SortingLayers::SetLayers({"Default", "Gameplay", "Enemies"});
+    engine::GameObject* camera = engine::GameObject::Create("camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+    for (const Placement& placement : placements) {
+        engine::GameObject* object = engine::GameObject::Create(placement.sprite);
+        object->transform()->SetPosition(placement.position);
+        object->transform()->SetLocalScale({placement.scale, placement.scale, 1.0f});
+        object->transform()->SetRotation(placement.rotation);
+        object->AddComponent<engine::SpriteRenderer>(engine::SpriteCatalog::Get(placement.sprite))
+            ->SetSortingLayerName(placement.sprite.rfind("enemy", 0) == 0 ? "Enemies" : "Gameplay");
+    }
+}
+
 void BM_RenderSystem2000Sprites(benchmark::State& state) {
     engine::Runtime runtime;
     InstallModules(runtime);
@@ -86,20 +103,9 @@ void BM_RenderSystem2000Sprites(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    engine::GameObject* camera = engine::GameObject::Create("camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
-    for (const Placement& placement : Placements(state.range(0) == 0 ? kMixed : kSmall)) {
-        engine::GameObject* object = engine::GameObject::Create(placement.sprite);
-        object->transform()->SetPosition(placement.position);
-        object->transform()->SetLocalScale({placement.scale, placement.scale, 1.0f});
-        object->transform()->SetRotation(placement.rotation);
-        object->AddComponent<engine::SpriteRenderer>(engine::SpriteCatalog::Get(placement.sprite))
-            ->SetSortingLayerName(placement.sprite.rfind("enemy", 0) == 0 ? "Enemies" : "Gameplay");
-    }
+    BuildSprites(Placements(state.range(0) == 0 ? kMixed : kSmall));
     for (auto _ : state) system->DrawFrame();
     SetBudgetCounter(state);
-    system.reset();
 }
 BENCHMARK(BM_RenderSystem2000Sprites)
     ->ArgName("small")
@@ -108,6 +114,24 @@ BENCHMARK(BM_RenderSystem2000Sprites)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// A fresh back end's first frame of the mixed sprites: rasterising the ten pictures at
+// their drawn sizes, making the sized copies, drawing.
+void BM_FirstFrameOfAFreshBackEnd(benchmark::State& state) {
+    engine::Runtime runtime;
+    InstallModules(runtime);
+    BuildSprites(Placements(kMixed));
+    for (auto _ : state) {
+        auto system = OffscreenSystem();
+        if (system == nullptr) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        system->DrawFrame();
+    }
+    SetBudgetCounter(state);
+}
+BENCHMARK(BM_FirstFrameOfAFreshBackEnd)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The floor: the mixed textures and rectangles copied with SDL directly, no scene.
 void BM_PlainSdl2000Copies(benchmark::State& state) {
@@ -141,7 +165,6 @@ void BM_PlainSdl2000Copies(benchmark::State& state) {
             SDL_RenderCopyExF(renderer, copy.texture, nullptr, &copy.dst, copy.angle, nullptr, SDL_FLIP_NONE);
     }
     SetBudgetCounter(state);
-    system.reset();
 }
 BENCHMARK(BM_PlainSdl2000Copies)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 

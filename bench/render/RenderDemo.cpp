@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
-#include "engine/render/SdlPlatform.h"
+#include "engine/platform/SdlPlatform.h"
 #include "scenes/DemoScene.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     options.inputScript = input;
 
     try {
+        options.display = engine::DisplaySettings::Load(options.assets / "display.json");
         auto platform = engine::SdlPlatform::Create(options);
         platform->Install();
         Corvane::Brasswing::DemoScene::Build();

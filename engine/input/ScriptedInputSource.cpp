@@ -2,14 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/AssetError.h"
+#include "engine/storage/TextFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -124,15 +123,7 @@ ScriptedInputSource& ScriptedInputSource::Text(int frame, std::string utf8) {
 }
 
 void ScriptedInputSource::LoadFile(const std::filesystem::path& file) {
-    // A folder opens and reads as nothing, which would pass for an empty script.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        throw AssetError(file.string(), "", "a folder, not an input script");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw AssetError(file.string(), "", "cannot open the input script");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    LoadText(text.str(), file.string());
+    LoadText(TextFile::Read(file, kMaxScriptBytes), file.string());
 }
 
 void ScriptedInputSource::LoadText(std::string_view script, const std::string& label) {
@@ -184,11 +175,14 @@ void ScriptedInputSource::LoadText(std::string_view script, const std::string& l
             reader.Fail("unknown action '" + std::string(action) +
                         "' (expected press, move, release, tap, drag, key, keydown, keyup or text)");
         }
+        if (parsed.m_pending.size() > kMaxScriptSteps)
+            reader.Fail("the script holds more than " + std::to_string(kMaxScriptSteps) + " steps");
     }
-    for (Step& step : parsed.m_steps) Add(std::move(step));
+    for (Step& step : parsed.m_pending) Add(std::move(step));
 }
 
 void ScriptedInputSource::Poll(InputState& state) {
+    Settle();
     ++m_frame;
     while (m_next < m_steps.size() && m_steps[m_next].frame <= m_frame) {
         const Step& step = m_steps[m_next++];
@@ -215,29 +209,33 @@ void ScriptedInputSource::Poll(InputState& state) {
     }
 }
 
-bool ScriptedInputSource::finished() const { return m_next >= m_steps.size(); }
+bool ScriptedInputSource::finished() const { return m_next >= m_steps.size() && m_pending.empty(); }
 
 ScriptedInputSource& ScriptedInputSource::Add(Step step) {
-    // Steps stay in frame order; steps of one frame play in the order they were added. A
-    // step for a frame already past plays at the next poll.
-    const auto position =
-        std::upper_bound(m_steps.begin() + static_cast<std::ptrdiff_t>(m_next), m_steps.end(), step.frame,
-                         [](int frame, const Step& other) { return frame < other.frame; });
-    m_steps.insert(position, std::move(step));
+    m_pending.push_back(std::move(step));
     return *this;
+}
+
+void ScriptedInputSource::Settle() {
+    if (m_pending.empty()) return;
+    // Steps play in frame order; steps of one frame play in the order they were added (both
+    // sorts keep the order of equal frames, and older steps come first). A step for a frame
+    // already past plays at the next poll.
+    const auto byFrame = [](const Step& a, const Step& b) { return a.frame < b.frame; };
+    std::stable_sort(m_pending.begin(), m_pending.end(), byFrame);
+    const auto unplayed = static_cast<std::ptrdiff_t>(m_next);
+    const auto added = static_cast<std::ptrdiff_t>(m_steps.size());
+    m_steps.insert(m_steps.end(), std::make_move_iterator(m_pending.begin()), std::make_move_iterator(m_pending.end()));
+    m_pending.clear();
+    std::inplace_merge(m_steps.begin() + unplayed, m_steps.begin() + added, m_steps.end(), byFrame);
 }
 
 Vector2 ScriptedInputSource::ToScreen(const Step& step) const {
     if (step.space == Space::Screen) return step.point;
     if (m_worldToScreen) return m_worldToScreen(step.point);
-    const Camera* camera = Camera::main();
-    if (camera == nullptr) {
-        Log::Warning("Scripted input: no main camera to place world point ({}, {}); used as a screen point",
-                     step.point.x, step.point.y);
-        return step.point;
-    }
-    const Vector3 screen = camera->WorldToScreenPoint({step.point.x, step.point.y, 0.0f});
-    return {screen.x, screen.y};
+    Log::Warning("Scripted input: nothing places world point ({}, {}) on the screen; used as a screen point",
+                 step.point.x, step.point.y);
+    return step.point;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,8 +15,9 @@ namespace engine {
 
 // Input from a plan instead of a person, for tests, headless runs and recorded demos.
 // Frames count this source's own polls: the first frame it is polled is frame 1. World
-// points are turned into screen points when their frame comes, through the main camera
-// (or a converter set by SetWorldToScreen), so a moving camera is followed.
+// points are turned into screen points when their frame comes, through the converter set
+// by SetWorldToScreen (the platform hands in the main camera's), so a moving camera is
+// followed; without one they are taken as screen points, with a warning.
 //   ScriptedInputSource script;
 //   script.Drag(10, {-4.3f, 4.0f}, {-4.0f, -4.4f}, 8, ScriptedInputSource::Space::World)
 //         .Key(30, KeyCode::Escape);
@@ -43,8 +45,14 @@ public:
     ScriptedInputSource& Key(int frame, KeyCode key);
     ScriptedInputSource& Text(int frame, std::string utf8);
 
+    // The largest script file read; a recorded hour of play is far smaller.
+    static constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+    // The most steps one script may expand to (a drag line is a step per frame), so that a
+    // small file cannot ask for gigabytes.
+    static constexpr std::size_t kMaxScriptSteps = 1000000;
+
     // Adds the steps of a script; a malformed line throws AssetError naming the file and
-    // the line, and adds nothing.
+    // the line, and adds nothing. Only a regular file of at most kMaxScriptBytes is read.
     void LoadFile(const std::filesystem::path& file);
     void LoadText(std::string_view script, const std::string& label);
 
@@ -69,9 +77,15 @@ private:
     };
 
     ScriptedInputSource& Add(Step step);
+    // Sorts the steps added since the last poll into the unplayed ones, once per poll:
+    // inserting each in place cost a shift of every later step.
+    void Settle();
     Vector2 ToScreen(const Step& step) const;
 
+    // Played steps, then the unplayed ones in frame order.
     std::vector<Step> m_steps;
+    // Added since the last poll, in the order added.
+    std::vector<Step> m_pending;
     std::size_t m_next = 0;
     int m_frame = 0;
     WorldToScreen m_worldToScreen;

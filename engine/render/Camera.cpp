@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr int kDefaultScreenWidth = 540;
-constexpr int kDefaultScreenHeight = 960;
+constexpr int kDefaultScreenWidth = 640;
+constexpr int kDefaultScreenHeight = 480;
 
 struct CameraState {
     std::vector<Camera*> cameras;

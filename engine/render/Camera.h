@@ -66,7 +66,8 @@ public:
     static const std::vector<Camera*>& allCameras();
 
     // The size in pixels of the surface cameras draw on (the logical resolution); the
-    // drawing back end sets it. Default 540 × 960; values below 1 become 1.
+    // platform sets it from the game's display settings. Default 640 × 480; values below 1
+    // become 1.
     static int screenWidth();
     static int screenHeight();
     static void SetScreenSize(int width, int height);

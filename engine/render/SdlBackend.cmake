@@ -1,6 +1,6 @@
 # What is drawn without SDL (procedural sprites, the sprite catalog, the screen overlay
-# and the null back end), and the SDL drawing back end with the platform that picks back
-# ends for a run. Included from engine/render/CMakeLists.txt beside the render model.
+# and the null back end), and the SDL drawing back end. Included from
+# engine/render/CMakeLists.txt beside the render model.
 brasswing_module(engine_render_draw
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawModule.cpp
@@ -17,12 +17,13 @@ brasswing_module(engine_render_draw
 
 brasswing_module(engine_render_sdl
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PictureTurns.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlCanvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlDisplay.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SdlPlatform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlSpriteTextures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlTextCache.cpp
-  DEPS engine_render_draw engine_input PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
+    ${CMAKE_CURRENT_LIST_DIR}/SoftwareBlitter.cpp
+  DEPS engine_render_draw PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE
 )

@@ -13,6 +13,10 @@ constexpr float kPointsPerLinePixel = 0.86f;
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
+bool Untinted(Color tint) {
+    return Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
+}
+
 SDL_FPoint AnchorFraction(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
     return {0.5f * static_cast<float>(index % 3), 0.5f * static_cast<float>(index / 3)};
@@ -31,28 +35,38 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlText
 
 void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 size, Color tint, float rotationDegrees,
                            SpriteRegion region) {
-    SDL_Texture* texture = m_sprites.Get(spriteName);
-    if (texture == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const SDL_FRect dst{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
+    const bool whole = region.min.x == 0.0f && region.min.y == 0.0f && region.size.x == 1.0f && region.size.y == 1.0f;
+    if (whole) {
+        DrawSpriteTexture(spriteName, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint);
+        return;
+    }
+    if (region.size.x <= 0.0f || region.size.y <= 0.0f) return;
+    // A part of the picture, sharp at the size the whole would have.
+    const SdlSpriteTextures::Picture picture =
+        m_sprites.GetFor(spriteName, size.x * m_detail / region.size.x, size.y * m_detail / region.size.y);
+    if (picture.texture == nullptr) return;
     int textureWidth = 0;
     int textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const SDL_Rect source{static_cast<int>(std::lround(region.min.x * textureWidth)),
                           static_cast<int>(std::lround((1.0f - region.min.y - region.size.y) * textureHeight)),
                           std::max(1, static_cast<int>(std::lround(region.size.x * textureWidth))),
                           std::max(1, static_cast<int>(std::lround(region.size.y * textureHeight)))};
-    const SDL_FRect dst{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
-    const bool whole = source.x == 0 && source.y == 0 && source.w == textureWidth && source.h == textureHeight;
-    if (whole) {
-        DrawSpriteTexture(spriteName, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint);
-    } else {
-        DrawTexture(texture, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint, &source);
-    }
+    DrawTexture(picture.texture, dst, {size.x * 0.5f, size.y * 0.5f}, -rotationDegrees, SDL_FLIP_NONE, tint, &source,
+                picture.opaque);
 }
 
 void SdlCanvas::FillRect(Vector2 min, Vector2 size, Color color) {
-    SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const Uint8 alpha = Byte(color.a);
+    SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
     const SDL_FRect rect{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
+    // Blending an opaque colour gives the same pixels, only slower (a full-screen
+    // background is most of a software frame).
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &rect);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::DrawText(std::string_view utf8, Vector2 position, float pixelHeight, Color color, TextAnchor anchor,
@@ -78,9 +92,11 @@ void SdlCanvas::SetClip(Vector2 min, Vector2 size) {
 void SdlCanvas::ClearClip() { SDL_RenderSetClipRect(m_renderer, nullptr); }
 
 void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
-                            SDL_RendererFlip flip, Color tint, const SDL_Rect* source) {
+                            SDL_RendererFlip flip, Color tint, const SDL_Rect* source, bool opaque) {
     if (texture == nullptr || tint.a <= 0.0f || !MayShow(dst, pivot)) return;
-    if (angleClockwise == 0.0 && flip == SDL_FLIP_NONE) {
+    const bool upright = angleClockwise == 0.0 && flip == SDL_FLIP_NONE;
+    SDL_SetTextureBlendMode(texture, opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (upright) {
         SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(texture, Byte(tint.a));
         SDL_RenderCopyF(m_renderer, texture, source, &dst);
@@ -119,8 +135,10 @@ void SdlCanvas::DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoi
 
 void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SDL_FPoint pivot, double angleClockwise,
                                   SDL_RendererFlip flip, Color tint) {
-    if (angleClockwise != 0.0 || flip != SDL_FLIP_NONE || !m_sprites.software() || !MayShow(dst, pivot)) {
-        DrawTexture(m_sprites.Get(spriteName), dst, pivot, angleClockwise, flip, tint);
+    if (tint.a <= 0.0f || !MayShow(dst, pivot)) return;
+    if (!m_sprites.software()) {
+        const SdlSpriteTextures::Picture picture = m_sprites.GetFor(spriteName, dst.w * m_detail, dst.h * m_detail);
+        DrawTexture(picture.texture, dst, pivot, angleClockwise, flip, tint, nullptr, picture.opaque);
         return;
     }
     // The software renderer cuts the rectangle to whole pixels; the copy is made at that
@@ -130,7 +148,42 @@ void SdlCanvas::DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SD
     if (width <= 0 || height <= 0) return;
     dst.w = static_cast<float>(width);
     dst.h = static_cast<float>(height);
-    DrawTexture(m_sprites.GetSized(spriteName, width, height), dst, pivot, 0.0, SDL_FLIP_NONE, tint);
+    if (angleClockwise == 0.0) {
+        const SdlSpriteTextures::Picture picture = m_sprites.GetSized(spriteName, width, height, flip);
+        if (picture.texture != nullptr) {
+            if (Untinted(tint) && BlitDirectly(picture.texture, dst, picture.opaque, picture.rows)) return;
+            DrawTexture(picture.texture, dst, pivot, 0.0, SDL_FLIP_NONE, tint, nullptr, picture.opaque);
+            return;
+        }
+    } else if (DrawTurnedCopy(spriteName, dst, pivot, angleClockwise, flip, tint)) {
+        return;
+    }
+    // No kept copy: the upright one at the drawn size, turned and mirrored as it goes.
+    const SdlSpriteTextures::Picture upright = m_sprites.GetSized(spriteName, width, height);
+    DrawTexture(upright.texture != nullptr ? upright.texture : m_sprites.Get(spriteName), dst, pivot, angleClockwise,
+                flip, tint);
+}
+
+bool SdlCanvas::DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot,
+                               double angleClockwise, SDL_RendererFlip flip, Color tint) {
+    const SdlSpriteTextures::Turned turned =
+        m_sprites.GetTurned(spriteName, static_cast<int>(dst.w), static_cast<int>(dst.h), flip, angleClockwise);
+    if (turned.texture == nullptr) return false;
+    // The copy is turned about the picture's centre; where that centre goes when the
+    // picture turns about its pivot places it.
+    const double radians = angleClockwise * 3.14159265358979323846 / 180.0;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    const float fromPivotX = dst.w * 0.5f - pivot.x;
+    const float fromPivotY = dst.h * 0.5f - pivot.y;
+    const float centreX = dst.x + pivot.x + fromPivotX * cosine - fromPivotY * sine;
+    const float centreY = dst.y + pivot.y + fromPivotX * sine + fromPivotY * cosine;
+    const SDL_FRect box{std::round(centreX - static_cast<float>(turned.width) * 0.5f),
+                        std::round(centreY - static_cast<float>(turned.height) * 0.5f),
+                        static_cast<float>(turned.width), static_cast<float>(turned.height)};
+    if (Untinted(tint) && BlitDirectly(turned.texture, box, false, turned.rows)) return true;
+    DrawTexture(turned.texture, box, {box.w * 0.5f, box.h * 0.5f}, 0.0, SDL_FLIP_NONE, tint);
+    return true;
 }
 
 void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeight, Color color, TextAnchor anchor,
@@ -156,6 +209,37 @@ void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeig
         }
     }
     DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
+}
+
+bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,
+                             const std::vector<SoftwareBlitter::RowSpan>* rows) {
+    if (m_directTarget == nullptr) return false;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_RGBA32 || m_directTarget->format->format != SDL_PIXELFORMAT_RGBA32 ||
+        std::lround(dst.w) != width || std::lround(dst.h) != height)
+        return false;
+    SDL_Rect clip{0, 0, m_directTarget->w, m_directTarget->h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(m_renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What SDL still holds back must land first; the lock then reads the copy in place.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    // SDL's software renderer places a rectangle at its coordinates cut to integers.
+    const SoftwareBlitter::RowSpan* spans =
+        rows != nullptr && rows->size() == static_cast<std::size_t>(height) ? rows->data() : nullptr;
+    SoftwareBlitter::Blit({static_cast<const std::uint8_t*>(pixels), width, height, pitch, spans}, m_directTarget,
+                          static_cast<int>(dst.x), static_cast<int>(dst.y), clip, opaque);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlCanvas::MayShow(const SDL_FRect& dst, SDL_FPoint pivot) const {

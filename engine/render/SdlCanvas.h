@@ -3,8 +3,11 @@
 #include "engine/render/RenderCanvas.h"
 #include "engine/render/SdlSpriteTextures.h"
 #include "engine/render/SdlTextCache.h"
+#include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -29,11 +32,13 @@ public:
     void ClearClip() override;
 
     // A texture over dst (SDL pixels, y down), turned clockwise by angle about pivot (a
-    // point of dst, relative to its top-left corner), mirrored as asked, tinted.
+    // point of dst, relative to its top-left corner), mirrored as asked, tinted. An
+    // opaque texture under an opaque tint is copied without blending.
     void DrawTexture(SDL_Texture* texture, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
-                     SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr);
-    // The sprite of that name, placed like DrawTexture; on a software renderer an
-    // upright, whole picture is drawn from a copy made at its drawn size.
+                     SDL_RendererFlip flip, Color tint, const SDL_Rect* source = nullptr, bool opaque = false);
+    // The sprite of that name, placed like DrawTexture, from a picture rasterised for its
+    // size in device pixels; on a software renderer from a copy made at its drawn size,
+    // mirrored and turned as drawn.
     void DrawSpriteTexture(std::string_view spriteName, SDL_FRect dst, SDL_FPoint pivot, double angleClockwise,
                            SDL_RendererFlip flip, Color tint);
     // A text whose anchor point lands on at (SDL pixels, y down), turned clockwise about it.
@@ -45,11 +50,23 @@ public:
 
     const SdlSpriteTextures& sprites() const { return m_sprites; }
     SdlSpriteTextures& sprites() { return m_sprites; }
+    // The offscreen surface the renderer draws on, if any: untinted upright sprites are
+    // then copied onto it directly (faster than SDL's blender).
+    void SetDirectTarget(SDL_Surface* target) { m_directTarget = target; }
     // Output pixels per logical pixel; follows the window when it is resized.
     void SetDetail(float detail) { m_detail = detail > 1.0f ? detail : 1.0f; }
 
 private:
+    // A turned sprite from its kept turned copy; false when there is none (yet).
+    bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
+                        SDL_RendererFlip flip, Color tint);
+
+    // A kept copy straight onto the offscreen surface; false when that cannot be done.
+    bool BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,
+                      const std::vector<SoftwareBlitter::RowSpan>* rows);
+
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_directTarget = nullptr;
     SdlSpriteTextures& m_sprites;
     SdlTextCache& m_texts;
     int m_width;

@@ -1,5 +1,7 @@
 #include "engine/render/SdlDisplay.h"
 
+#include "engine/render/Screenshot.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -108,13 +110,9 @@ bool SdlDisplay::SavePng(const std::filesystem::path& file, std::string& error) 
             return false;
         }
     }
-    const int saved = IMG_SavePNG(picture, file.string().c_str());
+    const bool saved = Screenshot::WritePng(picture, file, error);
     if (owned) SDL_FreeSurface(picture);
-    if (saved != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return saved;
 }
 
 }  // namespace engine

@@ -18,11 +18,11 @@ public:
 
     struct Options {
         Mode mode = Mode::Windowed;
-        int logicalWidth = 540;
-        int logicalHeight = 960;
+        int logicalWidth = 640;
+        int logicalHeight = 480;
         // Window size in screen coordinates; shrunk to fit the desktop, keeping its shape.
-        int windowWidth = 540;
-        int windowHeight = 960;
+        int windowWidth = 640;
+        int windowHeight = 480;
         std::string title = "Brasswing";
     };
 

@@ -38,6 +38,7 @@ SdlRenderSystem::SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const Spri
     m_texts = std::make_unique<SdlTextCache>(renderer, std::move(fonts.regular), std::move(fonts.bold));
     m_canvas = std::make_unique<SdlCanvas>(renderer, *m_sprites, *m_texts, m_display->logicalWidth(),
                                            m_display->logicalHeight());
+    if (m_display->offscreen()) m_canvas->SetDirectTarget(m_display->surface());
     g_active = this;
 }
 
@@ -50,10 +51,14 @@ SdlRenderSystem::~SdlRenderSystem() {
 }
 
 void SdlRenderSystem::Render() {
+    // Frames before the first scene with a camera only show the letterbox colour (a game
+    // loads its scenes at the ends of its first frames); a capture counts from the first
+    // frame that shows one.
+    if (m_framesShown > 0 || Camera::main() != nullptr) ++m_framesShown;
     DrawFrame();
     ++m_framesRendered;
-    if (m_captureFrame > 0 && m_framesRendered == m_captureFrame) {
-        m_captureSaved = SaveCurrent(m_captureFile);
+    if (m_captureFrame > 0 && m_framesShown == m_captureFrame) {
+        m_captureSaved = SaveCurrent(m_captureFile, m_captureError);
         Application::Quit();
     }
     m_display->Present();
@@ -86,22 +91,23 @@ void SdlRenderSystem::DrawFrame() {
 
 bool SdlRenderSystem::RenderToPng(const std::filesystem::path& file) {
     DrawFrame();
-    return SaveCurrent(file);
+    std::string error;
+    if (SaveCurrent(file, error)) return true;
+    Log::Error("Screenshot: {}", error);
+    return false;
 }
 
 void SdlRenderSystem::CaptureAndQuitAt(int frame, std::filesystem::path file) {
     m_captureFrame = std::max(frame, 1);
     m_captureFile = std::move(file);
     m_captureSaved = false;
+    m_captureError.clear();
 }
 
 SdlRenderSystem* SdlRenderSystem::active() { return g_active; }
 
-bool SdlRenderSystem::SaveCurrent(const std::filesystem::path& file) {
-    std::string error;
-    if (m_display->SavePng(file, error)) return true;
-    Log::Error("Screenshot: {}", error);
-    return false;
+bool SdlRenderSystem::SaveCurrent(const std::filesystem::path& file, std::string& error) {
+    return m_display->SavePng(file, error);
 }
 
 void SdlRenderSystem::DrawWorld(const Camera& camera) {

@@ -32,8 +32,8 @@ public:
         }
     };
 
-    // Rasterises every recipe into a texture of the display's renderer and sets the
-    // cameras' screen size to the display's logical resolution.
+    // Sprites are rasterised from the recipes (which must outlive the system) when first
+    // drawn. Sets the cameras' screen size to the display's logical resolution.
     SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const SpriteRecipeLibrary& recipes,
                     Fonts fonts = Fonts::DejaVuSans());
     ~SdlRenderSystem() override;
@@ -45,13 +45,18 @@ public:
     void DrawFrame();
     // Draws the current scene and writes it to a PNG file; false with a logged error.
     bool RenderToPng(const std::filesystem::path& file);
-    // On the frame-th frame this system renders (counting from 1), write it to file and
-    // ask the application to quit.
+    // On the frame-th frame this system renders that shows a scene (counting from 1 at the
+    // first frame with a main camera), write it to file and ask the application to quit.
     void CaptureAndQuitAt(int frame, std::filesystem::path file);
     // Whether the capture asked for was written (false until then, or after a failure).
     bool captureSaved() const { return m_captureSaved; }
+    // Why the capture was not written; empty while it was not tried yet. Not logged, so
+    // that the caller can report it once.
+    const std::string& captureError() const { return m_captureError; }
 
     long framesRendered() const { return m_framesRendered; }
+    // Frames rendered since the first one with a main camera, that one included.
+    long framesShown() const { return m_framesShown; }
     SdlDisplay& display() { return *m_display; }
     SdlCanvas& canvas() { return *m_canvas; }
     const SdlTextCache& texts() const { return *m_texts; }
@@ -60,7 +65,7 @@ public:
     static SdlRenderSystem* active();
 
 private:
-    bool SaveCurrent(const std::filesystem::path& file);
+    bool SaveCurrent(const std::filesystem::path& file, std::string& error);
     void DrawWorld(const Camera& camera);
     void DrawRenderer(const Camera& camera, const Renderer& renderer);
 
@@ -70,9 +75,11 @@ private:
     std::unique_ptr<SdlCanvas> m_canvas;
     std::vector<Renderer*> m_queue;
     long m_framesRendered = 0;
+    long m_framesShown = 0;
     int m_captureFrame = 0;
     std::filesystem::path m_captureFile;
     bool m_captureSaved = false;
+    std::string m_captureError;
 };
 
 }  // namespace engine

@@ -10,8 +10,7 @@ namespace engine {
 namespace {
 
 const std::vector<std::string>& StandardLayers() {
-    static const std::vector<std::string> layers{"Background", "Default", "Board",   "Gameplay", "Units",
-                                                 "Enemies",    "Bullets", "Effects", "UI"};
+    static const std::vector<std::string> layers{std::string(SortingLayers::kDefault)};
     return layers;
 }
 

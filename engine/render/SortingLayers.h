@@ -10,10 +10,8 @@ class Runtime;
 
 // The ordered list of sorting layers: renderers on a later layer are drawn above those on
 // an earlier one, whatever their sorting order. A layer's index is its place in the list.
-// "Default" is always present. The standard list, back to front:
-//   Background, Default, Board, Gameplay, Units, Enemies, Bullets, Effects, UI
-// ("Gameplay" is where units stand on the board; a carried unit over the delete button
-// drops to "Default").
+// "Default" is always present, and the only layer until a game sets its own list (the
+// platform applies the one of the game's display settings).
 class SortingLayers {
 public:
     // The layer list of a Runtime, installed once per Runtime with the standard layers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -162,7 +163,8 @@ public:
           m_scale(scale),
           m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-    void Draw(const RecipeShape& shape) {
+    // Draws the shape on the rows firstRow to endRow (not included) only.
+    void Draw(const RecipeShape& shape, int firstRow, int endRow) {
         const Box local = LocalBox(shape);
         const float shapeScale = shape.transform.Scale();
         const float pixelsPerShapeUnit = shapeScale * m_scale;
@@ -173,26 +175,34 @@ public:
         const float margin = halfOutline + (ramp + 1.0f) / pixelsPerShapeUnit;
         const Box pixels = PixelBox(
             shape.transform, {local.left - margin, local.top - margin, local.right + margin, local.bottom + margin});
-        for (int y = static_cast<int>(pixels.top); y < static_cast<int>(pixels.bottom); ++y) {
+        const int top = std::max(static_cast<int>(pixels.top), firstRow);
+        const int bottom = std::min(static_cast<int>(pixels.bottom), endRow);
+        for (int y = top; y < bottom; ++y) {
             for (int x = static_cast<int>(pixels.left); x < static_cast<int>(pixels.right); ++x) {
                 const Point canvasPoint{(x + 0.5f) / m_scale, (y + 0.5f) / m_scale};
                 const Point p = shape.transform.ApplyInverse(canvasPoint);
                 const float distance = SpriteRasterizer::SignedDistance(shape, p) * pixelsPerShapeUnit;
                 Premultiplied& target = m_pixels[static_cast<std::size_t>(y) * m_width + x];
                 const float outlinePixels = halfOutline * pixelsPerShapeUnit;
+                // Pixels the shape does not touch skip the paint (most of a round shape's box).
                 if (halfOutline > 0.0f) {
-                    Color color = PaintAt(shape.outline, local, p);
-                    color.a *= shape.opacity;
                     float coverage = Coverage(distance - outlinePixels, ramp);
                     // Without a fill the outline is a ring: its inside stays clear.
                     if (!shape.fill.visible())
                         coverage = std::max(0.0f, coverage - Coverage(distance + outlinePixels, ramp));
-                    BlendOver(target, color, coverage);
+                    if (coverage > 0.0f) {
+                        Color color = PaintAt(shape.outline, local, p);
+                        color.a *= shape.opacity;
+                        BlendOver(target, color, coverage);
+                    }
                 }
                 if (shape.fill.visible()) {
-                    Color color = PaintAt(shape.fill, local, p);
-                    color.a *= shape.opacity;
-                    BlendOver(target, color, Coverage(distance + outlinePixels, ramp));
+                    const float coverage = Coverage(distance + outlinePixels, ramp);
+                    if (coverage > 0.0f) {
+                        Color color = PaintAt(shape.fill, local, p);
+                        color.a *= shape.opacity;
+                        BlendOver(target, color, coverage);
+                    }
                 }
             }
         }
@@ -267,6 +277,18 @@ private:
     std::vector<Premultiplied> m_pixels;
 };
 
+// Pictures smaller than this many pixel-shapes are drawn on one thread: starting threads
+// costs more than they save.
+constexpr double kWorkPerBand = 2.0e6;
+constexpr int kMostBands = 8;
+
+int BandCount(int width, int height, std::size_t shapes) {
+    const double work = static_cast<double>(width) * height * static_cast<double>(shapes);
+    const int wanted = static_cast<int>(work / kWorkPerBand);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min({wanted, cores, kMostBands, height}), 1, kMostBands);
+}
+
 }  // namespace
 
 PixelImage SpriteRasterizer::Rasterize(const SpriteRecipe& recipe, float scale) {
@@ -274,7 +296,18 @@ PixelImage SpriteRasterizer::Rasterize(const SpriteRecipe& recipe, float scale) 
     const int width = std::max(1, static_cast<int>(std::lround(recipe.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(recipe.height * scale)));
     Canvas canvas(width, height, scale);
-    for (const RecipeShape& shape : recipe.shapes) canvas.Draw(shape);
+    // Every pixel blends its shapes in order on its own, so bands of rows can be drawn
+    // side by side: a full-screen picture of hundreds of shapes is most of a start-up.
+    const int bands = BandCount(width, height, recipe.shapes.size());
+    const auto drawBand = [&](int band) {
+        const int firstRow = height * band / bands;
+        const int endRow = height * (band + 1) / bands;
+        for (const RecipeShape& shape : recipe.shapes) canvas.Draw(shape, firstRow, endRow);
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
+    drawBand(0);
+    for (std::thread& helper : helpers) helper.join();
     return canvas.Finish();
 }
 

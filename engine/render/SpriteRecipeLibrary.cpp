@@ -1,15 +1,14 @@
 #include "engine/render/SpriteRecipeLibrary.h"
 
 #include "engine/storage/AssetError.h"
-#include "engine/storage/JsonFileReader.h"
+#include "engine/storage/CheckedJson.h"
 #include "engine/storage/JsonNode.h"
+#include "engine/storage/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <numbers>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -232,24 +231,17 @@ void SpriteRecipeLibrary::LoadFolder(const std::filesystem::path& folder) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream stream(file, std::ios::binary);
-        std::ostringstream text;
-        text << stream.rdbuf();
-        if (!stream) throw AssetError(file.string(), "", "cannot read the file");
-        AddDocument(file.string(), text.str());
-    }
+    for (const auto& file : files)
+        AddDocument(file.string(), TextFile::Read(file, CheckedJson::kAuthoredFile.maxBytes));
     Resolve();
 }
 
 void SpriteRecipeLibrary::AddDocument(std::string label, std::string_view jsonText) {
     auto document = std::make_unique<Document>();
     document->label = std::move(label);
-    try {
-        document->root = Json::parse(jsonText.begin(), jsonText.end());
-    } catch (const Json::parse_error& error) {
-        throw AssetError(document->label, "", std::string("invalid JSON: ") + error.what());
-    }
+    JsonIssue issue;
+    if (!CheckedJson::Parse(jsonText, CheckedJson::kAuthoredFile, document->root, issue))
+        throw AssetError(document->label, issue.path, issue.problem);
     const JsonNode root(document->root, document->label, "");
     root.Check(root.Value().is_object(), "expected an object with \"sprites\"");
     CheckMembers(root, {"description", "palette", "sprites"});

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Loads one authored JSON file. A missing or unreadable file and invalid JSON (with its
-// line and column) throw AssetError naming the file; Root() then checks the content.
+// Loads one authored JSON file through CheckedJson. A missing, unreadable, oversized or
+// too deeply nested file and invalid JSON (with its path, line and column) throw
+// AssetError naming the file; Root() then checks the content.
 //   JsonFileReader reader(assets / "economy.json");
 //   int coins = reader.Root()["startingCoin"].AsInt(0);
 class JsonFileReader {

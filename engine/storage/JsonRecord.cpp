@@ -1,5 +1,7 @@
 #include "engine/storage/JsonRecord.h"
 
+#include "engine/storage/CheckedJson.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -156,17 +158,7 @@ bool IsOptionalMember(const JsonReadOptions& options, std::string_view name) {
 std::string JsonRecord::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool JsonRecord::Parse(std::string_view text, Json& out, JsonIssue& issue) {
-    try {
-        out = Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const Json::parse_error& error) {
-        // nlohmann's own text already carries "line L, column C"; drop its id prefix.
-        std::string what = error.what();
-        const auto at = what.find("parse error at ");
-        if (at != std::string::npos) what = what.substr(at + 15);
-        issue = {"", "invalid JSON at " + what};
-        return false;
-    }
+    return CheckedJson::Parse(text, CheckedJson::kStoredDocument, out, issue);
 }
 
 }  // namespace engine

@@ -280,7 +280,8 @@ public:
 
     // Compact text; invalid UTF-8 in strings is replaced rather than thrown.
     static std::string Dump(const Json& value);
-    // False with the issue ("invalid JSON at line 2, column 5: ...") when the text is not JSON.
+    // False with the issue ("invalid JSON at line 2, column 5: ...") when the text is not JSON,
+    // nests too deeply or is larger than a stored document may be (see CheckedJson).
     static bool Parse(std::string_view text, Json& out, JsonIssue& issue);
 };
 

@@ -19,8 +19,9 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(BRASSWING_EXECUTABLE) + " " + arguments + " 2>&1";
+// Runs the game with these arguments, or (withExecutable false) this whole command line.
+RunResult RunGame(const std::string& arguments, bool withExecutable = true) {
+    const std::string command = (withExecutable ? std::string(BRASSWING_EXECUTABLE) + " " : "") + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -55,6 +56,13 @@ protected:
         std::ofstream(file, std::ios::trunc) << content;
     }
     std::string Common() const { return "--headless --frames 5 --data-dir " + dataDir.string(); }
+    // A headless run to the end of the level.
+    std::string Play() const { return "--headless --data-dir " + dataDir.string(); }
+    static std::string Bytes(const fs::path& file) {
+        std::stringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
 
     fs::path root;
     fs::path dataDir;
@@ -68,18 +76,78 @@ TEST_F(BrasswingExecutableTest, HeadlessRunPrintsASummaryAndExitsZero) {
 }
 
 TEST_F(BrasswingExecutableTest, HeadlessRunPlaysTheLevelToItsEndAndKeepsTheProgress) {
-    const std::string play = "--headless --data-dir " + dataDir.string();
-    const RunResult first = RunGame(play);
+    const RunResult first = RunGame(Play());
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("level 01 started"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("level 1 started\n"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("wave 1/3 began"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("level completed"), std::string::npos) << first.output;
 
-    const RunResult second = RunGame(play);
-    EXPECT_NE(second.output.find("level 02 started"), std::string::npos) << "the unlocked level was saved: "
-                                                                           << second.output;
-    const RunResult chosen = RunGame(play + " --level 7 --frames 60");
-    EXPECT_NE(chosen.output.find("level 07 started"), std::string::npos) << chosen.output;
+    const RunResult second = RunGame(Play());
+    EXPECT_NE(second.output.find("level 2 started"), std::string::npos)
+        << "the unlocked level was saved: " << second.output;
+}
+
+TEST_F(BrasswingExecutableTest, LevelFlagChoosesAnUnlockedLevelAndKeepsTheProgress) {
+    // Levels 1 and 2 won: 1 to 3 are open and the player stands on level 3.
+    ASSERT_EQ(RunGame(Play()).exitCode, 0);
+    ASSERT_EQ(RunGame(Play()).exitCode, 0);
+
+    const RunResult chosen = RunGame(Play() + " --level 2 --frames 60");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
+    EXPECT_NE(chosen.output.find("level 2 started"), std::string::npos) << chosen.output;
+
+    const RunResult next = RunGame(Play());
+    EXPECT_NE(next.output.find("level 2 started"), std::string::npos) << "the chosen level is saved: " << next.output;
+    EXPECT_NE(next.output.find("level completed"), std::string::npos) << next.output;
+    const RunResult locked = RunGame(Play() + " --level 4");
+    EXPECT_EQ(locked.exitCode, 2);
+    EXPECT_NE(locked.output.find("unlocked levels: 1-3 "), std::string::npos)
+        << "replaying level 2 unlocks nothing new: " << locked.output;
+}
+
+TEST_F(BrasswingExecutableTest, RefusedRunsLeaveTheStoreByteForByte) {
+    const RunResult fresh = RunGame(Play() + " --level 5");
+    EXPECT_EQ(fresh.exitCode, 2) << fresh.output;
+    EXPECT_NE(fresh.output.find("level 5 is locked; unlocked levels: 1 "), std::string::npos) << fresh.output;
+    EXPECT_FALSE(fs::exists(dataDir)) << "a refused level creates no store";
+
+    ASSERT_EQ(RunGame(Common()).exitCode, 0);
+    const std::string stored = Bytes(dataDir / "prefs.sqlite");
+    const struct {
+        const char* flags;
+        const char* expected;
+    } cases[] = {
+        {"--level 5", "level 5 is locked; unlocked levels: 1 "},
+        {"--level 20", "level 20 is locked"},
+        {"--level 0", "--level 0 is out of range: the game has levels 1 to 20"},
+        {"--level -3", "--level -3 is out of range: the game has levels 1 to 20"},
+        {"--level 21", "--level 21 is out of range: the game has levels 1 to 20"},
+        {"--level ''", "--level takes a level number"},
+        {"--sandbox", "--sandbox keeps its progress in memory and cannot be combined with --data-dir"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = RunGame(Play() + " " + c.flags);
+        EXPECT_EQ(result.exitCode, 2) << c.flags << ": " << result.output;
+        EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.flags << ": " << result.output;
+        EXPECT_EQ(result.output.find("started"), std::string::npos) << c.flags << ": nothing is played";
+        EXPECT_EQ(Bytes(dataDir / "prefs.sqlite"), stored) << c.flags;
+        EXPECT_EQ(fs::directory_iterator(dataDir)->path().filename(), "prefs.sqlite") << c.flags;
+    }
+}
+
+TEST_F(BrasswingExecutableTest, SandboxPlaysAnyLevelAndTouchesNoSave) {
+    // Where the save would go without --data-dir.
+    const std::string home = "env HOME=" + (root / "home").string() + " XDG_DATA_HOME=" + (root / "xdg").string();
+    const RunResult locked = RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox --level 5", false);
+    ASSERT_EQ(locked.exitCode, 0) << locked.output;
+    EXPECT_NE(locked.output.find("level 5 started"), std::string::npos) << locked.output;
+    EXPECT_NE(locked.output.find("level completed"), std::string::npos) << locked.output;
+
+    const RunResult saved = RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox", false);
+    EXPECT_NE(saved.output.find("level 1 started"), std::string::npos)
+        << "the won level was not kept: " << saved.output;
+    EXPECT_FALSE(fs::exists(root / "home")) << "no save folder is created";
+    EXPECT_FALSE(fs::exists(root / "xdg")) << "no save folder is created";
 }
 
 TEST_F(BrasswingExecutableTest, ScreenshotIsWrittenWithoutADisplay) {
@@ -98,13 +166,76 @@ TEST_F(BrasswingExecutableTest, ScreenshotIsWrittenWithoutADisplay) {
     EXPECT_EQ(be32(20), 960) << "height";
 }
 
+TEST_F(BrasswingExecutableTest, AnUnwritableScreenshotIsOneErrorAndExitCodeOne) {
+    std::ofstream(root / "a-file") << "not a folder";
+    // Files may grow to 8 KB, and going past that is an error instead of a fatal signal.
+    const std::string smallFiles = "trap '' XFSZ; ulimit -f 16; exec ";
+    const struct {
+        const char* what;
+        fs::path target;
+        const char* reason;
+        std::string limits;
+    } cases[] = {
+        {"a missing folder", root / "no" / "such" / "frame.png", "No such file or directory", ""},
+        {"a file where a folder should be", root / "a-file" / "frame.png", "Not a directory", ""},
+        // Opens fine and takes nothing: only a checked flush and close tell.
+        {"a full device", "/dev/full", "No space left on device", ""},
+        {"a picture larger than the file may grow", root / "frame.png", "File too large", smallFiles},
+    };
+    for (const auto& c : cases) {
+        const RunResult result =
+            RunGame(c.limits + BRASSWING_EXECUTABLE + " --sandbox --frames 3 --screenshot " + c.target.string(), false);
+        EXPECT_EQ(result.exitCode, 1) << c.what << ": " << result.output;
+        const std::string expected =
+            "brasswing: the screenshot was not written: cannot write " + c.target.string() + ": " + c.reason + "\n";
+        EXPECT_EQ(result.output, expected) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(root / "frame.png")) << "no half-written picture is left";
+}
+
 TEST_F(BrasswingExecutableTest, UnknownFlagIsAClearMessageAndExitCodeTwo) {
     const RunResult result = RunGame("--speed 9");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("--speed"), std::string::npos) << result.output;
-    const RunResult noSuchLevel = RunGame(Common() + " --level 99");
-    EXPECT_EQ(noSuchLevel.exitCode, 2);
-    EXPECT_NE(noSuchLevel.output.find("levels 1 to 20"), std::string::npos) << noSuchLevel.output;
+}
+
+TEST_F(BrasswingExecutableTest, MalformedNumbersAndAnEmptyScreenshotNameAreUsageErrors) {
+    const struct {
+        const char* flags;
+        const char* expected;
+    } cases[] = {
+        {"--seed ''", "--seed takes a whole number from 0 to 18446744073709551615 (got '')"},
+        {"--seed -1", "(got '-1')"},
+        {"--seed 18446744073709551616", "(got '18446744073709551616')"},
+        {"--seed 12abc", "(got '12abc')"},
+        {"--frames ''", "--frames takes a whole number of frames, 0 or more (got '')"},
+        {"--frames -5", "(got '-5')"},
+        {"--frames 99999999999", "(got '99999999999')"},
+        {"--size 540x", "--size takes WIDTHxHEIGHT"},
+        // Refused before any video driver is asked for: no display, no SDL message.
+        {"--screenshot ''", "--screenshot needs a file name"},
+        {"--screenshot frame.png --frames 0", "the frame to capture, counted from 1"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = RunGame(Play() + " " + c.flags);
+        EXPECT_EQ(result.exitCode, 2) << c.flags << ": " << result.output;
+        EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.flags << ": " << result.output;
+        EXPECT_EQ(result.output.find("brasswing: "), 0u) << c.flags << ": the first line is ours: " << result.output;
+        EXPECT_FALSE(fs::exists(dataDir)) << c.flags << ": nothing ran";
+    }
+}
+
+TEST_F(BrasswingExecutableTest, TheLargestSeedIsAcceptedAndShown) {
+    const RunResult result = RunGame(Common() + " --seed 18446744073709551615");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("seed 18446744073709551615\n"), std::string::npos) << result.output;
+}
+
+TEST_F(BrasswingExecutableTest, HelpSaysWhatZeroFramesAndSandboxMean) {
+    const RunResult result = RunGame("--help");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.output.find("0 (the default) is no limit"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("--sandbox"), std::string::npos) << result.output;
 }
 
 TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {

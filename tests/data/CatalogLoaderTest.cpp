@@ -1,6 +1,7 @@
 #include "data/CatalogLoader.h"
 
 #include "data/StatFormula.h"
+#include "framework/ObjectPoolerLoader.h"
 
 #include "engine/storage/AssetError.h"
 #include "engine/storage/JsonRecord.h"
@@ -105,10 +106,26 @@ protected:
 
     void WriteText(const std::string& file, const std::string& text) { std::ofstream(m_folder / file) << text; }
 
+    // What the game has loaded before the catalog: the copied folder's pools, and the wave
+    // templates named in waveTemplates.
+    CatalogReferences References() const {
+        CatalogReferences references;
+        const auto poolers = Vessik::ObjectPoolerLoader::Load(m_folder / "pools.json");
+        references.isKnownPoolKey = [poolers](std::string_view key) {
+            for (const auto& pooler : poolers)
+                if (pooler->IsPoolerExist(key)) return true;
+            return false;
+        };
+        references.isKnownWaveTemplate = [names = waveTemplates](std::string_view name) {
+            return names.count(std::string(name)) > 0;
+        };
+        return references;
+    }
+
     // The loader's message without the folder, or "loaded" when nothing was wrong.
     std::string LoadError() {
         try {
-            CatalogLoader::Load(m_folder);
+            CatalogLoader::Load(m_folder, References());
         } catch (const engine::AssetError& error) {
             std::string message = error.what();
             const std::string prefix = (m_folder / "").string();
@@ -119,6 +136,15 @@ protected:
     }
 
     fs::path m_folder;
+    std::set<std::string> waveTemplates = ProjectWaveTemplates();
+
+private:
+    static std::set<std::string> ProjectWaveTemplates() {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(ProjectAssets() / "waves"))
+            if (file.path().extension() == ".json") names.insert(file.path().stem().string());
+        return names;
+    }
 };
 
 TEST_F(BrokenAssetsTest, CopyOfTheProjectLoads) { EXPECT_EQ(LoadError(), "loaded"); }
@@ -132,6 +158,33 @@ TEST_F(BrokenAssetsTest, MissingFileAndInvalidJson) {
 
     WriteText("shield.json", "{\"id\": \"shield\",");
     EXPECT_EQ(LoadError().rfind("shield.json: invalid JSON at line 1", 0), 0u) << LoadError();
+}
+
+// Each of these once ended the process at start (an uncaught out_of_range, a stack
+// overflow, a read that never ends) instead of the bad-asset message.
+TEST_F(BrokenAssetsTest, TextThatWouldCrashTheReaderIsNamed) {
+    std::string firstElements;
+    for (int level = 0; level < 61; ++level) firstElements += "[0]";
+    const struct {
+        const char* file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"economy.json", R"({"testingModeEnable": false, "startingCoin": 1e999})",
+         "economy.json: startingCoin: invalid JSON at line 1, column 50: number overflow parsing '1e999'"},
+        // The file's root, gunStats and its first element are 3 of the 64 levels allowed.
+        {"guns.json", R"({"gunStats": [{"id": )" + std::string(100000, '[') + "]}]}",
+         "guns.json: gunStats[0].id" + firstElements + ": nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        WriteText(c.file, c.text);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+    SetUp();
+    fs::remove(m_folder / "quests.json");
+    fs::create_directory(m_folder / "quests.json");
+    EXPECT_EQ(LoadError(), "quests.json: is a folder, not a file");
 }
 
 TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
@@ -212,9 +265,10 @@ TEST_F(BrokenAssetsTest, EveryBrokenValueIsNamed) {
 TEST_F(BrokenAssetsTest, PicturesMustBeKnownWhenTheSpritesAreGiven) {
     Edit("enemies.json", [](engine::Json& j) { j["enemyStats"][2]["thumb"] = "enemy_ghost"; });
     EXPECT_EQ(LoadError(), "loaded") << "no sprites given, no picture check";
-    const auto knownPictures = [](std::string_view name) { return name != "enemy_ghost"; };
+    CatalogReferences references = References();
+    references.isKnownPicture = [](std::string_view name) { return name != "enemy_ghost"; };
     try {
-        CatalogLoader::Load(m_folder, knownPictures);
+        CatalogLoader::Load(m_folder, references);
         ADD_FAILURE() << "the unknown picture was accepted";
     } catch (const engine::AssetError& error) {
         EXPECT_EQ(error.Path(), "enemyStats[2].thumb");
@@ -222,14 +276,29 @@ TEST_F(BrokenAssetsTest, PicturesMustBeKnownWhenTheSpritesAreGiven) {
     }
 }
 
-TEST_F(BrokenAssetsTest, LevelsMustNameTemplatesOfTheWaveFolder) {
-    fs::create_directories(m_folder / "waves");
-    for (int i = 0; i < 20; ++i) {
-        const std::string name = (i < 10 ? "level_0" : "level_") + std::to_string(i);
-        if (i != 13) WriteText("waves/" + name + ".json", "{}");
+TEST_F(BrokenAssetsTest, LevelsMustNameLoadedWaveTemplates) {
+    waveTemplates.erase("level_13");
+    EXPECT_EQ(LoadError(),
+              "levels.json: waveControllers[13]: unknown wave template \"level_13\" (no template of the "
+              "waves folder has that name)");
+}
+
+// The catalog takes the names from what the game loaded; it opens no other file for them.
+TEST_F(BrokenAssetsTest, ReferencesAreCheckedAgainstWhatWasLoadedNotTheDisk) {
+    fs::remove(m_folder / "pools.json");
+    fs::remove_all(m_folder / "waves");
+    CatalogReferences references;
+    references.isKnownPoolKey = [](std::string_view key) { return key.rfind("unit_", 0) == 0; };
+    references.isKnownWaveTemplate = [](std::string_view) { return true; };
+    EXPECT_NO_THROW(CatalogLoader::Load(m_folder, references)) << "neither pools.json nor waves/ is read";
+
+    references.isKnownPoolKey = [](std::string_view key) { return key != "unit_03"; };
+    try {
+        CatalogLoader::Load(m_folder, references);
+        ADD_FAILURE() << "a pool key the loaded pools lack was accepted";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.Problem(), "unknown pool key \"unit_03\" (no pool of pools.json has that id)");
     }
-    const std::string message = LoadError();
-    EXPECT_EQ(message.rfind("levels.json: waveControllers[13]: unknown wave template \"level_13\"", 0), 0u) << message;
 }
 
 }  // namespace

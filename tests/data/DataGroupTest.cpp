@@ -30,6 +30,30 @@ std::filesystem::path ProjectAssets() {
     return folder ? std::filesystem::path(folder) : std::filesystem::path("assets");
 }
 
+class FakeBoard : public IBoardSpace {
+public:
+    bool full = false;
+    bool IsAllNodeFull() const override { return full; }
+};
+
+class FakeAudio : public IAudioSettings {
+public:
+    float musicVolume = -1.0f;
+    float soundVolume = -1.0f;
+    void SetMusicVolume(float volume) override { musicVolume = volume; }
+    void SetSoundVolume(float volume) override { soundVolume = volume; }
+};
+
+class FakeAds : public IAdsSettings {
+public:
+    int calls = 0;
+    bool isNoAds = false;
+    void SetIsNoAds(bool value) override {
+        ++calls;
+        isNoAds = value;
+    }
+};
+
 class FakeBooster : public IBuyableBooster {
 public:
     bool hasStat = true;
@@ -62,8 +86,8 @@ protected:
         catalog = data->AddComponent<DataGroup>();
         catalog->UseCatalog(assets);
         catalog->gameConfig->testingModeEnable = testingMode;
-        catalog->isAllNodeFull = [this] { return boardFull; };
-        catalog->setMusicVolume = [this](float volume) { musicVolume = volume; };
+        catalog->InstallBoard(&board);
+        catalog->InstallAudio(&audio);
         RunFrames(1);
         RecordEvents();
         return catalog;
@@ -71,9 +95,9 @@ protected:
 
     void RecordEvents() {
         events.clear();
-        for (GameplayAction id :
-             {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
-              GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER, GameplayAction::UPDATE_QUEST}) {
+        for (GameplayAction id : {GameplayAction::BUY_GUN, GameplayAction::UPGRADE_GUN, GameplayAction::UPGRADE_SKILL,
+                                  GameplayAction::SKILL_BOOSTER_UPDATE, GameplayAction::BUY_BOOSTER,
+                                  GameplayAction::UPDATE_QUEST, GameplayAction::UPDATE_COIN}) {
             ActionManagerExtension::RegisterActionEvent(catalog, id, ActionCallback([this, id](const std::any& param) {
                                                             events += std::string(engine::EnumName(id));
                                                             if (const int* gunId = std::any_cast<int>(&param))
@@ -103,8 +127,8 @@ protected:
     CatalogAssets assets;
     UserDataHandler* saveData = nullptr;
     DataGroup* catalog = nullptr;
-    bool boardFull = false;
-    float musicVolume = -1.0f;
+    FakeBoard board;
+    FakeAudio audio;
     std::string events;
 
 private:
@@ -137,7 +161,8 @@ TEST_F(DataGroupTest, FirstStartGivesEveryCatalogEntryARecordAndTheFirstRunGifts
     EXPECT_EQ(chest.skillBonusList[1].bonusAmount, 1);
 
     EXPECT_FALSE(Pref::IsFirstTime());
-    EXPECT_FLOAT_EQ(musicVolume, 0.55f) << "settings are applied at start-up";
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.55f) << "settings are applied at start-up";
+    EXPECT_FLOAT_EQ(audio.soundVolume, 1.0f);
     EXPECT_NE(Pref::GameData().find("\"coin\":" + std::to_string(saveData->coin)), std::string::npos)
         << "the start-up ends with a save";
 }
@@ -187,6 +212,36 @@ TEST_F(DataGroupTest, TestingModeStartsRichWithEverythingUnlocked) {
     for (const auto& skill : saveData->skillStats) EXPECT_TRUE(skill.isUnlocked);
 }
 
+TEST_F(DataGroupTest, AudioAndAdsInstalledAfterTheStartUpGetTheSavedSettingsAtOnce) {
+    StartGame();
+    saveData->setting.musicVol = 0.2f;
+    saveData->setting.soundVol = 0.7f;
+    saveData->setting.isNoAds = true;
+    FakeAudio lateAudio;
+    FakeAds lateAds;
+    catalog->InstallAudio(&lateAudio);
+    catalog->InstallAds(&lateAds);
+    EXPECT_FLOAT_EQ(lateAudio.musicVolume, 0.2f);
+    EXPECT_FLOAT_EQ(lateAudio.soundVolume, 0.7f);
+    EXPECT_EQ(lateAds.calls, 1);
+    EXPECT_TRUE(lateAds.isNoAds);
+}
+
+TEST_F(DataGroupTest, PiecesInstalledBeforeTheStartUpWaitForTheSaveData) {
+    RestartRuntime();
+    assets = CatalogLoader::Load(ProjectAssets());
+    engine::GameObject* data = engine::GameObject::Create("Data");
+    data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
+    saveData = data->AddComponent<UserDataHandler>();
+    catalog = data->AddComponent<DataGroup>();
+    catalog->UseCatalog(assets);
+    FakeAds ads;
+    catalog->InstallAds(&ads);
+    EXPECT_EQ(ads.calls, 0) << "nothing is loaded yet";
+    RunFrames(1);
+    EXPECT_EQ(ads.calls, 1) << "applied once, by the start-up";
+}
+
 TEST_F(DataGroupTest, LaterStartKeepsProgressAndGrantsNothingAgain) {
     StartGame();
     saveData->coin = 42;
@@ -198,6 +253,33 @@ TEST_F(DataGroupTest, LaterStartKeepsProgressAndGrantsNothingAgain) {
     EXPECT_TRUE(saveData->levelStates[1].isUnlocked);
     EXPECT_EQ(saveData->chests.size(), 1u);
     EXPECT_EQ(saveData->levelStates.size(), assets.levelManager->waveControllers.size()) << "no duplicates";
+}
+
+// A lost first-run flag (a damaged store, or a first start cut short before the flag was
+// stored) never replaces the player's progress; the first-run gifts still come to a player
+// whose document holds no coins, on top of what was loaded.
+TEST_F(DataGroupTest, ALostFirstRunFlagKeepsTheProgressAndGiftsOnlyAnEmptyPurse) {
+    const struct {
+        int coin;
+        int coinAfter;
+        std::size_t chestsAfter;
+    } cases[] = {{4200, 4200, 1}, {0, 500, 2}};
+    for (const auto& c : cases) {
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        StartGame();
+        saveData->coin = c.coin;
+        saveData->curLevelId = 2;
+        saveData->levelStates[2].isUnlocked = true;
+        saveData->SaveData();
+        engine::Prefs::Shared().DeleteKey("IsFirstTime");
+
+        StartGame();
+        EXPECT_EQ(saveData->coin, c.coinAfter) << c.coin;
+        EXPECT_EQ(saveData->chests.size(), c.chestsAfter) << c.coin;
+        EXPECT_EQ(saveData->curLevelId, 2) << c.coin;
+        EXPECT_TRUE(saveData->IsLevelUnlocked(2)) << c.coin;
+        EXPECT_FALSE(Pref::IsFirstTime()) << c.coin;
+    }
 }
 
 TEST_F(DataGroupTest, PassiveSkillReducesPricesRoundingHalvesToEven) {
@@ -220,7 +302,7 @@ TEST_F(DataGroupTest, BuyingWithExactlyThePriceSucceedsAndPostsAfterTheCallback)
     const int price = gun->buyingPrice;
     catalog->BuyGun(0, gun, Note("bought"), Note("failed"));
     EXPECT_EQ(saveData->coin, 0);
-    EXPECT_EQ(events, "bought BUY_GUN(0) ");
+    EXPECT_EQ(events, "UPDATE_COIN bought BUY_GUN(0) ");
     EXPECT_EQ(gun->buyingPrice, price + gun->buyingPriceUp);
     EXPECT_EQ(saveData->gunStats[0].stat, gun->ToJson()) << "the raised price is saved";
 }
@@ -230,12 +312,14 @@ TEST_F(DataGroupTest, PurchasesThatCannotHappenChangeNothing) {
     saveData->coin = 10'000;
     const std::string before = Pref::GameData();
 
-    boardFull = true;
+    board.full = true;
     catalog->BuyGun(0, Gun(0), Note("bought"), Note("failed"));
-    boardFull = false;
+    board.full = false;
     catalog->BuyGun(1, Gun(1), Note("bought"), Note("failed"));  // gun 1 is still locked
-    catalog->isAllNodeFull = nullptr;                            // no board in this scene
+    catalog->InstallBoard<IBoardSpace>(nullptr);                 // no board in this scene
+    engine::LogCapture log;
     catalog->BuyGun(0, Gun(0), Note("bought"), Note("failed"));
+    EXPECT_TRUE(log.Contains("no board is installed")) << "a refused purchase says why";
     EXPECT_EQ(events, "");
     EXPECT_EQ(saveData->coin, 10'000);
     EXPECT_EQ(Pref::GameData(), before);
@@ -280,7 +364,7 @@ TEST_F(DataGroupTest, GunUpgradeTakesTheReducedPriceAndPostsAfterSuccess) {
     catalog->UpgradeGun(0, gun, Note("upgraded"), Note("failed"));
     EXPECT_EQ(saveData->coin, 1000 - 98) << "130 - 32.5 rounded to even";
     EXPECT_EQ(gun->level, 1);
-    EXPECT_EQ(events, "upgraded UPGRADE_GUN(0) ");
+    EXPECT_EQ(events, "UPDATE_COIN upgraded UPGRADE_GUN(0) ");
     EXPECT_EQ(saveData->gunStats[0].stat, gun->ToJson());
     EXPECT_NE(Pref::GameData().find("\"coin\":902"), std::string::npos);
 }
@@ -322,10 +406,10 @@ TEST_F(DataGroupTest, SkillUpgradeIsNotReducedAndPostsBoosterUpdateFirst) {
     saveData->coin = skill->upgradePrice;
     catalog->UpgradeSkill(id, skill, Note("upgraded"), Note("failed"));
     EXPECT_EQ(saveData->coin, 0);
-    EXPECT_EQ(events, "upgraded SKILL_BOOSTER_UPDATE UPGRADE_SKILL ");
+    EXPECT_EQ(events, "UPDATE_COIN upgraded SKILL_BOOSTER_UPDATE UPGRADE_SKILL ");
 
     catalog->UpgradeSkill(id, skill, Note("upgraded"), Note("failed"));
-    EXPECT_EQ(events, "upgraded SKILL_BOOSTER_UPDATE UPGRADE_SKILL failed ");
+    EXPECT_EQ(events, "UPDATE_COIN upgraded SKILL_BOOSTER_UPDATE UPGRADE_SKILL failed ");
 }
 
 TEST_F(DataGroupTest, BoughtPassiveSkillsApplyFromTheNextStart) {
@@ -384,7 +468,7 @@ TEST_F(DataGroupTest, BuyingABooster) {
 
     booster.hasStat = true;
     catalog->BuyBooster(&booster, Note("bought"), Note("failed"));
-    EXPECT_EQ(events, "failed bought BUY_BOOSTER ");
+    EXPECT_EQ(events, "failed UPDATE_COIN bought BUY_BOOSTER ");
     EXPECT_EQ(saveData->coin, 0);
     EXPECT_EQ(booster.timeActionsStarted, 1);
     EXPECT_NE(Pref::GameData().find("\"coin\":0"), std::string::npos);
@@ -410,7 +494,7 @@ TEST_F(DataGroupTest, QuestsOfATypeAdvanceTogetherAndAreClaimedOnce) {
     EXPECT_EQ(events, "UPDATE_QUEST ") << "an incomplete quest cannot be claimed";
     catalog->ClaimAQuest(small, kills[0], Note("claimed"));
     catalog->ClaimAQuest(small, kills[0], Note("claimed"));
-    EXPECT_EQ(events, "UPDATE_QUEST claimed UPDATE_QUEST ");
+    EXPECT_EQ(events, "UPDATE_QUEST UPDATE_COIN claimed UPDATE_QUEST ");
     EXPECT_EQ(saveData->coin, coins + small->bonus);
     EXPECT_EQ(catalog->QuestClaimableCounting(), 0);
 

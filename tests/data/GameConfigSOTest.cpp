@@ -73,5 +73,16 @@ TEST_F(GameConfigSOTest, LevelBonusScalesWithTheLevelNumber) {
     EXPECT_TRUE(sawMin);
 }
 
+TEST_F(GameConfigSOTest, LevelBonusOfALateLevelStopsAtTheLargestCoinTotal) {
+    GameConfigSO config;
+    config.minLevelBonus = 900'000'000;
+    config.maxLevelBonus = 900'000'001;
+    auto* userData = engine::GameObject::Create("UserData")->AddComponent<Brasswing::UserDataHandler>();
+    userData->curLevelId = 1;
+    EXPECT_EQ(config.LevelBonus(), 1'800'000'000) << "level 2 still fits";
+    userData->curLevelId = 2;
+    EXPECT_EQ(config.LevelBonus(), 2'147'483'647) << "2 700 000 000 does not: no wrap to a negative bonus";
+}
+
 }  // namespace
 }  // namespace Corvane

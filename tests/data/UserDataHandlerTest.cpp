@@ -8,6 +8,14 @@
 #include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Corvane::Brasswing {
 namespace {
@@ -101,7 +109,7 @@ TEST_F(UserDataHandlerTest, MissingDocumentOnALaterStartKeepsTheCreationValues) 
 
 struct UnreadableCase {
     const char* name;
-    const char* document;
+    std::string document;
     // What the log names as the problem.
     const char* problem;
     int coin;
@@ -118,13 +126,14 @@ TEST_P(UserDataHandlerUnreadableTest, KeepsACopyAndGoesOnWithWhatCouldBeRead) {
     engine::LogCapture log;
     handler->LoadLocal();
 
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem))
+        << (log.Lines().empty() ? "" : log.Lines()[0].text.substr(0, 300));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameDataBackup"));
-    EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), c.document);
+    EXPECT_TRUE(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey) == c.document) << "kept byte for byte";
     EXPECT_EQ(handler->coin, c.coin);
     EXPECT_EQ(handler->curLevelId, c.curLevelId);
     EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler)) << "the game saves what it could read";
-    EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), c.document)
+    EXPECT_TRUE(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey) == c.document)
         << "the save does not touch the copy";
 }
 
@@ -139,7 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"({"coin":70,"gunStats":[{"isUnlocked":true},{"isUnlocked":"yes"}]})",
                                    "gunStats[1].isUnlocked: expected boolean, got string", 70, 0},
                     UnreadableCase{"WrongListType", R"({"coin":70,"chests":{"openPrice":1}})",
-                                   "chests: expected array, got object", 70, 0}),
+                                   "chests: expected array, got object", 70, 0},
+                    // Each of these stopped the game at every start, or replaced the progress.
+                    UnreadableCase{"CoinPastADouble", R"({"coin":1e999,"curLevelId":6})",
+                                   "coin: invalid JSON at line 1, column 13: number overflow parsing '1e999'", 0, 0},
+                    UnreadableCase{"DeeplyNestedMember",
+                                   R"({"curLevelId":6,"setting":)" + std::string(100000, '[') + "1" +
+                                       std::string(100000, ']') + R"(,"coin":5})",
+                                   "nested deeper than 64 levels", 0, 0},
+                    UnreadableCase{"OverTheSizeCap", std::string((4u << 20) + 1, '['),
+                                   "the document is 4194305 bytes, more than the 4194304 allowed", 0, 0}),
     [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
 
 TEST_F(UserDataHandlerTest, PartlyReadableListKeepsElementsAtTheirIds) {
@@ -163,7 +181,8 @@ TEST_F(UserDataHandlerTest, LaterBadDocumentDoesNotReplaceAnEarlierCopy) {
     EXPECT_EQ(engine::Prefs::Shared().GetString(Pref::GameDataBackupKey), "older");
     EXPECT_EQ(engine::Prefs::Shared().GetString("GameDataBackup2"), "{bad");
 
-    EXPECT_EQ(Pref::KeepUnreadableGameData("{bad"), "GameDataBackup2") << "the same text is kept once";
+    Pref::SetGameData("{bad");
+    EXPECT_EQ(Pref::KeepUnreadableGameData(), "GameDataBackup2") << "the same text is kept once";
     EXPECT_FALSE(engine::Prefs::Shared().HasKey("GameDataBackup3"));
 }
 
@@ -205,6 +224,134 @@ TEST_F(UserDataHandlerTest, IsEnoughCoinComparesWithTheTotal) {
     handler->coin = 300;
     EXPECT_TRUE(handler->IsEnoughCoin(300));
     EXPECT_FALSE(handler->IsEnoughCoin(301));
+}
+
+
+// The same starts on a store in a temp folder, edited behind the game's back through
+// SQLite as a damaged disk or another program would.
+class UserDataHandlerStoreTest : public UserDataHandlerTest {
+protected:
+    void SetUp() override {
+        UserDataHandlerTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-userdata-XXXXXX").string();
+        m_folder = ::mkdtemp(pattern.data());
+        engine::Prefs::SetShared(engine::Prefs::Open(m_folder));
+    }
+    void TearDown() override {
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        std::filesystem::remove_all(m_folder);
+        UserDataHandlerTest::TearDown();
+    }
+
+    void Execute(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder / engine::Prefs::FileName).c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+    // "typeof:hex" of the value under the key, or "missing".
+    std::string Exactly(const std::string& key) {
+        sqlite3* db = nullptr;
+        sqlite3_open((m_folder / engine::Prefs::FileName).c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || hex(value) FROM prefs WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string value = "missing";
+        if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+// The first-run flag can be lost by a damaged store or still be set after a first start
+// that was cut short; the player on level 6 must not go back to level 1 either way.
+TEST_F(UserDataHandlerStoreTest, ThePlayersDocumentIsLoadedWhateverTheFirstRunFlagSays) {
+    const std::string document = R"({"coin":4200,"curLevelId":6,"levelStates":[{"isUnlocked":true}]})";
+    const char* flags[] = {"DELETE FROM prefs WHERE key = 'IsFirstTime'",
+                           "INSERT OR REPLACE INTO prefs VALUES ('IsFirstTime', 1)",
+                           "INSERT OR REPLACE INTO prefs VALUES ('IsFirstTime', 'yes')",
+                           "INSERT OR REPLACE INTO prefs VALUES ('IsFirstTime', x'01')"};
+    for (const char* flag : flags) {
+        Pref::SetGameData(document);
+        Execute(flag);
+        UserDataHandler* handler = StartGame();
+        handler->LoadLocal();
+        EXPECT_EQ(events, "DataLoaded LocalLoaded ") << flag;
+        EXPECT_EQ(handler->coin, 4200) << flag;
+        EXPECT_EQ(handler->curLevelId, 6) << flag;
+        EXPECT_NE(Pref::GameData().find(R"("coin":4200,"curLevelId":6)"), std::string::npos) << flag;
+    }
+}
+
+TEST_F(UserDataHandlerStoreTest, OnlyAStoreWithoutADocumentRunsTheFirstStart) {
+    const struct {
+        const char* store;
+        const char* events;
+    } cases[] = {
+        {"DELETE FROM prefs", "Init "},
+        {"DELETE FROM prefs; INSERT INTO prefs VALUES ('GameData', '')", "Init "},
+        {"DELETE FROM prefs; INSERT INTO prefs VALUES ('IsFirstTime', 0)", "LocalLoaded "},
+    };
+    for (const auto& c : cases) {
+        Execute(c.store);
+        UserDataHandler* handler = StartGame();
+        handler->LoadLocal();
+        EXPECT_EQ(events, c.events) << c.store;
+    }
+}
+
+// A 50 MB document of '[' once took seconds and gigabytes at every start; now it is refused
+// by its size and moved out of the store, where every look-up near it read all of it.
+TEST_F(UserDataHandlerStoreTest, ADocumentTooLargeForASaveIsRefusedAndMovedToAPrivateFile) {
+    const std::string huge((5u << 20), '[');
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData(huge);
+    UserDataHandler* handler = StartGame();
+    engine::LogCapture log;
+    handler->LoadLocal();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the document is 5242880 bytes, more than the 4194304 allowed"));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Prefs::Shared().File().parent_path()))
+        if (entry.path().filename().string().rfind("prefs.sqlite.GameData-", 0) == 0) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, kept[0].string()));
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == huge) << "kept byte for byte";
+    struct stat info {};
+    ASSERT_EQ(::stat(kept[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(engine::Prefs::Shared().HasKey(Pref::GameDataBackupKey));
+    EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler));
+}
+
+// A document of the wrong kind once counted as missing, and the defaults were saved over it.
+TEST_F(UserDataHandlerStoreTest, ADocumentStoredAsABlobOrANumberIsKeptAsideExactly) {
+    const struct {
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"x'7B22636F696E223A353030307D'", "stored as a blob, not as text"},
+        {"4200", "stored as an integer, not as text"},
+        {"2.5", "stored as a real number, not as text"},
+    };
+    for (const auto& c : cases) {
+        Execute(std::string("DELETE FROM prefs; INSERT INTO prefs VALUES ('GameData', ") + c.value + ")");
+        const std::string stored = Exactly("GameData");
+        UserDataHandler* handler = StartGame();
+        engine::LogCapture log;
+        handler->LoadLocal();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem)) << c.value;
+        EXPECT_EQ(Exactly(std::string(Pref::GameDataBackupKey)), stored) << "same kind, same bytes";
+        EXPECT_EQ(events, "LocalLoaded ") << "not a first run: " << c.value;
+        EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler)) << "the game goes on and saves";
+    }
 }
 
 }  // namespace

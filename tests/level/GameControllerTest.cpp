@@ -46,6 +46,32 @@ constexpr double kHalfFrame = 1.0 / 60.0;
 const char* const kLevel = R"({"waves": [{"spawners": [{"type": "SINGLE", "enemyPoolKey": "grunt"}]},
                                           {"spawners": [{"type": "SINGLE", "enemyPoolKey": "grunt"}]}]})";
 
+// Stand-ins for the pieces of higher modules the controller calls, counting the calls.
+class FakeShield : public Corvane::Brasswing::ILevelShield {
+public:
+    int loads = 0;
+    void LoadStats() override { ++loads; }
+};
+
+class FakeAudio : public Corvane::Brasswing::ILevelAudio {
+public:
+    int registrations = 0;
+    void RegisterEvents() override { ++registrations; }
+};
+
+class FakeEnemySetup : public Corvane::Brasswing::ISpawnedEnemySetup {
+public:
+    std::vector<engine::GameObject*> initialised;
+    void InitSpawnedEnemy(engine::GameObject& enemy) override { initialised.push_back(&enemy); }
+};
+
+// A shield that lives on a scene object, as the real one will.
+class DestroyableShield : public engine::Behaviour, public Corvane::Brasswing::ILevelShield {
+public:
+    int loads = 0;
+    void LoadStats() override { ++loads; }
+};
+
 class GameControllerTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
@@ -90,11 +116,11 @@ protected:
         auto* controller = engine::GameObject::Create("GameController")->AddComponent<GameController>();
         controller->SetSpawnPoints({spawnPoint->transform()});
         controller->SetWaveAssets(waveAssets);
-        Corvane::Brasswing::GameFlowServices services;
-        services.loadShieldStats = [this] { ++shieldLoads; };
-        services.registerAudioEvents = [this] { ++audioRegistrations; };
-        services.initSpawnedEnemy = [this](engine::GameObject& enemy) { initialised.push_back(&enemy); };
-        controller->SetServices(std::move(services));
+        if (installPieces) {
+            controller->InstallShield(&shield);
+            controller->InstallAudio(&audio);
+            controller->InstallEnemySetup(&enemySetup);
+        }
         return controller;
     }
 
@@ -139,9 +165,10 @@ protected:
     std::shared_ptr<Vorn_WaveAssets> waveAssets;
     UserDataHandler* saveData = nullptr;
     DataGroup* catalog = nullptr;
-    int shieldLoads = 0;
-    int audioRegistrations = 0;
-    std::vector<engine::GameObject*> initialised;
+    bool installPieces = true;
+    FakeShield shield;
+    FakeAudio audio;
+    FakeEnemySetup enemySetup;
     std::vector<std::string> events;
     std::vector<double> eventTimes;
     std::vector<std::any> params;
@@ -175,8 +202,8 @@ TEST_F(GameControllerTest, LevelStartsPlayingAndTheFirstWaveBeginsOneSecondLater
     const auto level = std::any_cast<std::shared_ptr<const Vorn_WaveControllerTemplate>>(params[0]);
     EXPECT_EQ(level, controller->WaveTemplate());
     EXPECT_EQ(level->name, "level_a");
-    EXPECT_EQ(shieldLoads, 1);
-    EXPECT_EQ(audioRegistrations, 1);
+    EXPECT_EQ(shield.loads, 1);
+    EXPECT_EQ(audio.registrations, 1);
     EXPECT_EQ(Pref::SpriteOrder(), 0);
     EXPECT_GE(controller->LevelCoinBonus(), 10);
     EXPECT_LE(controller->LevelCoinBonus(), 19);
@@ -184,8 +211,8 @@ TEST_F(GameControllerTest, LevelStartsPlayingAndTheFirstWaveBeginsOneSecondLater
     RunUntilEvent("WAVE_BEGIN");
     EXPECT_NEAR(TimeOf("WAVE_BEGIN") - TimeOf("Starting"), 1.0, kHalfFrame);
     EXPECT_EQ(std::any_cast<Vorn_WaveController*>(params.back()), controller->CurWave());
-    ASSERT_EQ(initialised.size(), 1u) << "the released enemy gets its own set-up";
-    EXPECT_EQ(initialised[0], pool.releases[0].enemy);
+    ASSERT_EQ(enemySetup.initialised.size(), 1u) << "the released enemy gets its own set-up";
+    EXPECT_EQ(enemySetup.initialised[0], pool.releases[0].enemy);
 }
 
 TEST_F(GameControllerTest, FirstWaveWaitsWhileTheTimeScaleIsZero) {
@@ -282,7 +309,7 @@ TEST_F(GameControllerTest, ReplayStartsTheFirstWaveAtOnceAndKeepsTheBonus) {
     EXPECT_FALSE(secondWaveEnemy->activeSelf()) << "enemies of the abandoned run go back to their pools";
     EXPECT_EQ(controller->LevelCoinBonus(), bonus);
     EXPECT_EQ(GameController::state, GameState::Playing);
-    EXPECT_EQ(shieldLoads, 2);
+    EXPECT_EQ(shield.loads, 2);
 }
 
 TEST_F(GameControllerTest, ReplayBeforeTheFirstWaveRunsItOnlyOnce) {
@@ -335,6 +362,57 @@ TEST_F(GameControllerTest, ClaimPaysTheBonusTimesTheMultiplierAndSaves) {
     EXPECT_NE(Pref::GameData().find("\"coin\":" + std::to_string(saveData->coin)), std::string::npos);
 }
 
+TEST_F(GameControllerTest, DoubleClaimOfAHugeBonusStopsAtTheLargestCoinTotal) {
+    catalog->gameConfig->minLevelBonus = 1'500'000'000;
+    catalog->gameConfig->maxLevelBonus = 1'500'000'001;
+    GameController* controller = StartLevel();
+    RunFrames(1);
+    EXPECT_EQ(controller->LevelCoinBonus(), 1'500'000'000);
+    saveData->coin = 7;
+    controller->ClaimLevelBonus(2);
+    EXPECT_EQ(saveData->coin, 2'147'483'647) << "3 000 000 007 coins do not fit: the total saturates";
+    EXPECT_NE(Pref::GameData().find("\"coin\":2147483647"), std::string::npos);
+}
+
+TEST_F(GameControllerTest, CompletingALevelSelectsAndUnlocksTheNextThroughTheSaveData) {
+    StartLevel();
+    int coinEvents = 0;
+    ActionManagerExtension::RegisterActionEvent(nullptr, GameplayAction::UPDATE_COIN,
+                                                [&coinEvents](const std::any&) { ++coinEvents; });
+    RunUntilEvent("Completed");
+    EXPECT_EQ(saveData->curLevelId, 1);
+    EXPECT_TRUE(saveData->IsLevelUnlocked(1));
+    EXPECT_EQ(coinEvents, 0) << "completing pays nothing by itself; the bonus is claimed";
+}
+
+TEST_F(GameControllerTest, MissingShieldAudioAndEnemySetUpAreReportedAndTheLevelStillRuns) {
+    installPieces = false;
+    engine::LogCapture log;
+    GameController* controller = StartLevel();
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No shield installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No audio installed")) << "a game without sound is not a fault";
+    EXPECT_TRUE(log.Contains("No enemy set-up installed"));
+    RunUntilEvent("WAVE_BEGIN");
+    EXPECT_EQ(pool.releases.size(), 1u) << "waves release enemies without a set-up";
+    controller->Replay();
+    EXPECT_EQ(shield.loads, 0);
+}
+
+TEST_F(GameControllerTest, AShieldDestroyedWithItsObjectCountsAsMissing) {
+    installPieces = false;
+    auto* shieldObject = engine::GameObject::Create("Shield");
+    auto* destroyedShield = shieldObject->AddComponent<DestroyableShield>();
+    GameController* controller = StartLevel();
+    controller->InstallShield(destroyedShield);
+    RunFrames(1);
+    EXPECT_EQ(destroyedShield->loads, 1);
+    engine::Object::Destroy(shieldObject);
+    RunFrames(1);
+    controller->Replay();  // would call into the destroyed shield
+    EXPECT_EQ(GameController::state, GameState::Playing);
+}
+
 TEST_F(GameControllerTest, PausingOrQuittingTheApplicationSaves) {
     StartLevel();
     RunFrames(1);
@@ -367,7 +445,7 @@ TEST_F(GameControllerTest, SecondControllerRemovesItself) {
     RunFrames(1);
     EXPECT_EQ(GameController::Ins(), first);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Starting"), 1) << "the second one never starts a level";
-    EXPECT_EQ(audioRegistrations, 1);
+    EXPECT_EQ(audio.registrations, 1);
     EXPECT_EQ(engine::World::Get()
                   .FindObjects(
                       [](const engine::GameObject& object) { return object.GetComponent<GameController>() != nullptr; })

@@ -108,6 +108,13 @@ const std::string kNegativeTime = WaveOf(R"({"type": "DELAY", "timeSpawn": -1})"
 const std::string kRandomWithoutRange =
     WaveOf(R"({"type": "BUNDLE", "totalEnemy": 2, "enemyPoolKey": "grunt", "randomTime": true})");
 const std::string kDelayWithoutTime = WaveOf(R"({"type": "DELAY"})");
+// Two bundles of INT_MAX once wrapped to a negative total and read as "releases no enemy".
+const std::string kBundleOfIntMax =
+    WaveOf(R"({"type": "BUNDLE", "totalEnemy": 2147483647, "enemyPoolKey": "grunt", "timeSpawn": 1})");
+const std::string kBundlesPastTheWaveCap =
+    WaveOf(R"({"type": "BUNDLE", "totalEnemy": 600000, "enemyPoolKey": "grunt", "timeSpawn": 1},
+              {"type": "BUNDLE", "totalEnemy": 400000, "enemyPoolKey": "grunt", "timeSpawn": 1})");
+const std::string kTimePastADouble = WaveOf(R"({"type": "DELAY", "timeSpawn": 1e999})");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Vorn_WaveAssetsBadInputTest,
@@ -143,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NegativeWeight", "enemy_sets.json",
                  R"({"enemySets": [{"id": "a", "enemies": [{"enemyPoolKey": "grunt", "weight": -2}]}]})",
                  "enemySets[0].enemies[0].weight", "out of range"},
+        BadInput{"BundleOfIntMax", "level.json", kBundleOfIntMax.c_str(), "waves[0].spawners[1].totalEnemy",
+                 "out of range [0, 1000000]"},
+        BadInput{"BundlesPastTheWaveCap", "level.json", kBundlesPastTheWaveCap.c_str(), "waves[0]",
+                 "releases more than 1000000 enemies"},
+        BadInput{"NumberPastADouble", "level.json", kTimePastADouble.c_str(), "waves[0].spawners[1].timeSpawn",
+                 "number overflow parsing '1e999'"},
+        BadInput{"WeightsPastTheCap", "enemy_sets.json",
+                 R"({"enemySets": [{"id": "a", "enemies": [{"enemyPoolKey": "grunt", "weight": 600000000},
+                                                           {"enemyPoolKey": "runner", "weight": 600000000}]}]})",
+                 "enemySets[0].enemies", "weights add up to 1200000000, more than the 1000000000 allowed"},
         BadInput{"SetWithUnknownKey", "enemy_sets.json",
                  R"({"enemySets": [{"id": "a", "enemies": [{"enemyPoolKey": "dragon", "weight": 1}]}]})",
                  "enemySets[0].enemies[0].enemyPoolKey", "unknown pool key \"dragon\""}),

@@ -6,11 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/AssetError.h"
 #include "tests/support/HeadlessTest.h"
 
+#include "engine/input/InputState.h"
+
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -82,18 +88,7 @@ TEST_F(ScriptedInputTest, DragMovesInAStraightLineAndReleasesAtTheEnd) {
     EXPECT_EQ(journal, expected);
 }
 
-TEST_F(ScriptedInputTest, WorldPointsGoThroughTheMainCamera) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(9.6f);
-    script->Tap(1, {0, 0}, Space::World).Tap(3, {-5.4f, 9.6f}, Space::World);
-    RunFrames(4);
-    const std::vector<std::string> expected{"1 down (270,480)", "2 up (270,480)", "3 down (0,960)", "4 up (0,960)"};
-    EXPECT_EQ(journal, expected);
-}
-
-TEST_F(ScriptedInputTest, ACustomConverterReplacesTheCamera) {
+TEST_F(ScriptedInputTest, WorldPointsGoThroughTheConverterHandedIn) {
     script->SetWorldToScreen([](Vector2 world) { return world * 10.0f; });
     script->Press(1, {1, 2}, Space::World);
     RunFrames(1);
@@ -155,6 +150,74 @@ TEST(ScriptedInputSource, BadScriptLinesNameTheLineAndAddNothing) {
         }
         EXPECT_TRUE(source.finished()) << c.script << ": nothing was added";
     }
+}
+
+// The texts each poll delivers, one entry per frame up to the last.
+std::vector<std::string> TextsByFrame(ScriptedInputSource& source, int frames) {
+    std::vector<std::string> texts;
+    engine::InputState state;
+    for (int frame = 1; frame <= frames; ++frame) {
+        state.BeginFrame();
+        source.Poll(state);
+        texts.push_back(state.text());
+    }
+    return texts;
+}
+
+TEST(ScriptedInputSource, StepsAddedInAnyOrderPlayInFrameOrderAndInOrderAddedWithinAFrame) {
+    ScriptedInputSource source;
+    source.Text(3, "c").Text(1, "a").Text(3, "d").Text(2, "b").Text(1, "A").Text(3, "e");
+    EXPECT_EQ(TextsByFrame(source, 3), (std::vector<std::string>{"aA", "b", "cde"}));
+    EXPECT_TRUE(source.finished());
+}
+
+TEST(ScriptedInputSource, StepsAddedBetweenPollsJoinTheUnplayedOnes) {
+    ScriptedInputSource source;
+    source.Text(2, "b").Text(4, "d");
+    engine::InputState state;
+    source.Poll(state);
+    source.Text(4, "D").Text(3, "c").Text(1, "late");
+    EXPECT_FALSE(source.finished()) << "steps not yet sorted in still count";
+    EXPECT_EQ(TextsByFrame(source, 3), (std::vector<std::string>{"lateb", "c", "dD"}))
+        << "a step for a past frame plays at the next poll";
+}
+
+TEST(ScriptedInputSource, ScriptFilesAreReadOnlyWhenRegularAndSmall) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-script-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const auto fifo = folder / "pipe.input";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = folder / "big.input";
+    std::filesystem::resize_file((std::ofstream(big), big), ScriptedInputSource::kMaxScriptBytes + 1);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {"/dev/zero", "is a device"},
+        {fifo, "is a pipe"},
+        {big, "larger than the 16777216 bytes allowed"},
+    };
+    for (const auto& [file, problem] : cases) {
+        ScriptedInputSource source;
+        try {
+            source.LoadFile(file);
+            ADD_FAILURE() << file << ": read";
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(error.Problem().find(problem), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptedInputSource, AScriptThatExpandsPastTheStepCapIsRefused) {
+    std::string script;
+    for (int line = 0; line < 101; ++line) script += "1 drag 0 0 10 10 10000\n";
+    ScriptedInputSource source;
+    try {
+        source.LoadText(script, "huge.input");
+        FAIL() << "a million steps from a 2 KB file";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.Path(), "line 100");
+        EXPECT_EQ(error.Problem(), "the script holds more than 1000000 steps");
+    }
+    EXPECT_TRUE(source.finished());
 }
 
 TEST(ScriptedInputSource, MissingScriptFileIsAnError) {

@@ -188,6 +188,31 @@ TEST_F(AnimatorControllerTest, InvalidJsonAndMissingFilesNameTheFile) {
     }
 }
 
+// Both once ended the process (an uncaught out_of_range, a stack overflow) instead of
+// naming the file.
+TEST_F(AnimatorControllerTest, TextThatWouldCrashTheReaderNamesFileAndPlace) {
+    const struct {
+        std::string text;
+        const char* path;
+        const char* problem;
+    } cases[] = {
+        {R"({"name": "Ticker", "layers": [{"name": "Base", "speed": 1e999}]})", "layers[0].speed",
+         "number overflow parsing '1e999'"},
+        {R"({"name": "Ticker", "layers": [{"name": "Base", "states": )" + std::string(100000, '[') + "]}]}",
+         "layers[0].states", "nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        try {
+            engine::AnimatorController::Load(Write("crash.json", c.text));
+            ADD_FAILURE() << c.problem << ": loaded";
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(error.File().find("crash.json"), std::string::npos);
+            EXPECT_EQ(error.Path().rfind(c.path, 0), 0u) << error.Path();
+            EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(AnimatorControllerTest, LibraryRefusesTwoFilesWithOneNameAndForgetsOnReset) {
     Write("a.json", Controller(kIdle));
     Write("b.json", Controller(kIdle));

@@ -10,7 +10,12 @@ using engine::Vector3;
 
 class CameraTest : public test::HeadlessTest {
 protected:
-    // On the default 540 × 960 screen a camera of size 5 shows 5.625 × 10 world units.
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::Camera::SetScreenSize(540, 960);
+    }
+
+    // On a 540 × 960 screen a camera of size 5 shows 5.625 × 10 world units.
     engine::Camera* MakeCamera(Vector3 position = {2, 3, -10}, const char* tag = engine::Camera::kMainCameraTag) {
         engine::GameObject* object = engine::GameObject::Create("Main Camera");
         object->SetTag(tag);
@@ -86,11 +91,11 @@ TEST_F(CameraTest, RefusesSizesThatWouldBreakTheConversions) {
     ExpectNear(camera->ScreenToViewportPoint({1, 1, 0}), {1, 1, 0}, "a degenerate screen divides by 1, not 0");
 }
 
-TEST_F(CameraTest, ScreenSizeReturnsToTheDefaultOnReset) {
+TEST_F(CameraTest, AFreshRuntimeStartsFromTheDefaultScreenSize) {
     engine::Camera::SetScreenSize(100, 200);
     RestartRuntime();
-    EXPECT_EQ(engine::Camera::screenWidth(), 540);
-    EXPECT_EQ(engine::Camera::screenHeight(), 960);
+    EXPECT_EQ(engine::Camera::screenWidth(), 640);
+    EXPECT_EQ(engine::Camera::screenHeight(), 480);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledActiveCameraTaggedMainCamera) {

@@ -12,6 +12,11 @@ namespace {
 
 class RenderQueueTest : public test::HeadlessTest {
 protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::SortingLayers::SetLayers({"Background", "Default", "Board", "Gameplay", "Bullets"});
+    }
+
     engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& layer, int order,
                                        engine::Transform* parent = nullptr) {
         auto* renderer = engine::GameObject::Create(name, parent)

@@ -12,8 +12,9 @@ brasswing_test(engine_render_draw_tests
 
 brasswing_test(engine_render_sdl_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PictureTurnsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderSystemTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SdlPlatformTest.cpp
-  DEPS engine_render_sdl scenes
-  RUNTIME scenes
+    ${CMAKE_CURRENT_LIST_DIR}/SoftwareBlitterTest.cpp
+  DEPS engine_render_sdl
+  RUNTIME draw
 )

@@ -5,11 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OverlayDrawer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRecipeLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -48,6 +50,8 @@ protected:
         recipes.Resolve();
         engine::SdlDisplay::Options options;
         options.mode = engine::SdlDisplay::Mode::Offscreen;
+        options.logicalWidth = 540;
+        options.logicalHeight = 960;
         std::string error;
         auto display = engine::SdlDisplay::Open(options, error);
         ASSERT_NE(display, nullptr) << error;
@@ -87,6 +91,7 @@ protected:
 
     engine::SpriteRecipeLibrary recipes;
     std::unique_ptr<engine::SdlRenderSystem> system;
+    test::TempFolder temp;
 };
 
 TEST_F(SdlRenderSystemTest, SpritesLandWhereTheCameraSeesThem) {
@@ -128,6 +133,7 @@ TEST_F(SdlRenderSystemTest, TintMultipliesTheColourAndAlphaBlends) {
 }
 
 TEST_F(SdlRenderSystemTest, SortingLayerBeatsCreationOrder) {
+    engine::SortingLayers::SetLayers({"Board", "Default", "Effects"});
     engine::SpriteRenderer* top = Add("green", {0.0f, 0.0f, 0.0f});
     top->SetSortingLayerName("Effects");
     engine::SpriteRenderer* under = Add("red", {0.0f, 0.0f, 0.0f});
@@ -209,6 +215,60 @@ TEST_F(SdlRenderSystemTest, SoftwareDrawingKeepsOneCopyPerDrawnSizeWhileItIsUsed
     EXPECT_EQ(sprites.sizedCopies(), 0u) << "unused copies are dropped";
 }
 
+TEST_F(SdlRenderSystemTest, SpritesAreRasterisedWhenFirstDrawnAtTheirDrawnSize) {
+    engine::SdlSpriteTextures& sprites = system->canvas().sprites();
+    EXPECT_EQ(sprites.rasterised(), 0u) << "nothing before it is drawn";
+    Add("red", {0.0f, 0.0f, 0.0f});
+    system->DrawFrame();
+    system->DrawFrame();
+    EXPECT_EQ(sprites.rasterised(), 1u) << "only what is drawn, once";
+    EXPECT_EQ(sprites.RasterScaleOf("red"), 1.0f) << "100 canvas pixels drawn at 100";
+
+    // Canvas scales go in steps of √2: the smallest step with at least the pixels drawn.
+    struct Case {
+        int drawn;
+        float scale;
+    };
+    for (const Case& c : {Case{50, 0.5f}, Case{51, 0.7071f}, Case{141, 1.4142f}, Case{300, 4.0f}, Case{5000, 8.0f}}) {
+        engine::SdlSpriteTextures fresh(system->display().renderer(), recipes);
+        fresh.GetSized("green", c.drawn, c.drawn);
+        EXPECT_NEAR(fresh.RasterScaleOf("green"), c.scale, 1e-3f) << c.drawn << " pixels";
+    }
+    engine::SdlSpriteTextures growing(system->display().renderer(), recipes);
+    growing.GetSized("green", 300, 300);
+    growing.GetSized("green", 60, 60);
+    EXPECT_EQ(growing.RasterScaleOf("green"), 4.0f) << "a smaller draw reuses the larger picture";
+}
+
+TEST_F(SdlRenderSystemTest, KeptTurnedAndMirroredCopiesDrawWhatTheFirstFrameDrew) {
+    // A bar 1.6 × 0.5 units with its pivot at its bottom left, turned a quarter clockwise
+    // on the screen: it hangs down from the origin, 50 pixels wide to its right.
+    engine::SpriteRenderer* bar = Add("split", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f});
+    bar->transform()->SetLocalScale({1.6f, 0.5f, 1.0f});
+    bar->transform()->SetRotation(-90.0f);
+    engine::SpriteRenderer* mirrored = Add("split", {-2.0f, 2.0f, 0.0f});
+    mirrored->SetFlipX(true);
+    const auto sample = [this] {
+        return std::vector<Rgb>{At(295, 500), At(295, 620), At(245, 560), At(45, 280), At(95, 280)};
+    };
+    system->DrawFrame();
+    const std::vector<Rgb> first = sample();
+    EXPECT_EQ(first[0].r, 255) << "the bar's red half, just below the origin";
+    EXPECT_EQ(first[1].b, 255) << "its blue half further down";
+    EXPECT_EQ(first[2].r + first[2].g + first[2].b, 0) << "nothing left of the origin";
+    EXPECT_EQ(first[3].b, 255) << "the mirrored picture's left shows blue";
+    EXPECT_EQ(first[4].r, 255);
+    const std::size_t copies = system->canvas().sprites().sizedCopies();
+    system->EndOfFrame();
+    system->DrawFrame();
+    EXPECT_GT(system->canvas().sprites().sizedCopies(), copies) << "the repeated turn is now a kept copy";
+    const std::vector<Rgb> second = sample();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(second[i].r, first[i].r, 8) << i;
+        EXPECT_NEAR(second[i].b, first[i].b, 8) << i;
+    }
+}
+
 class CornerDrawer : public engine::OverlayDrawer {
 public:
     void DrawOverlay(engine::RenderCanvas& canvas) override {
@@ -230,7 +290,7 @@ TEST_F(SdlRenderSystemTest, TheOverlayIsDrawnInScreenPixelsAboveTheWorld) {
 
 TEST_F(SdlRenderSystemTest, RenderToPngWritesTheLogicalPicture) {
     Add("red", {0.0f, 0.0f, 0.0f});
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "sdl_render_system.png";
+    const std::filesystem::path file = temp / "sdl_render_system.png";
     ASSERT_TRUE(system->RenderToPng(file));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

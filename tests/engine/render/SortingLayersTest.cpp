@@ -8,10 +8,13 @@ namespace {
 using engine::SortingLayers;
 using SortingLayersTest = test::HeadlessTest;
 
-TEST_F(SortingLayersTest, StandardListIsBackToFront) {
-    const std::vector<std::string> expected{"Background", "Default", "Board",   "Gameplay", "Units",
-                                            "Enemies",    "Bullets", "Effects", "UI"};
-    EXPECT_EQ(SortingLayers::Names(), expected);
+TEST_F(SortingLayersTest, TheStartingListHoldsOnlyDefault) {
+    EXPECT_EQ(SortingLayers::Names(), std::vector<std::string>{"Default"}) << "a game registers its own layers";
+    EXPECT_EQ(SortingLayers::NameOf(0), "Default");
+}
+
+TEST_F(SortingLayersTest, IndicesAndNamesMatchBackToFront) {
+    SortingLayers::SetLayers({"Background", "Default", "Board", "Units"});
     for (int i = 0; i < SortingLayers::Count(); ++i) {
         EXPECT_EQ(SortingLayers::IndexOf(SortingLayers::NameOf(i)), i) << SortingLayers::NameOf(i);
     }
@@ -54,11 +57,11 @@ TEST_F(SortingLayersTest, ReplacingTheListKeepsItUsable) {
     }
 }
 
-TEST_F(SortingLayersTest, ResetRestoresTheStandardListAndWarnsAgain) {
+TEST_F(SortingLayersTest, AFreshRuntimeHasTheStartingListAndWarnsAgain) {
     SortingLayers::SetLayers({"Default", "Only"});
     SortingLayers::IndexOf("Missing");
     RestartRuntime();
-    EXPECT_EQ(SortingLayers::Count(), 9);
+    EXPECT_EQ(SortingLayers::Count(), 1);
     engine::LogCapture capture;
     SortingLayers::IndexOf("Missing");
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1) << "the warned names are forgotten between runs";

@@ -4,6 +4,10 @@
 #include "engine/storage/AssetError.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <cstdlib>
 #include <filesystem>
@@ -135,6 +139,46 @@ TEST(SpriteRecipeLibrary, ARefusedDocumentLeavesTheLibraryAsItWas) {
     const engine::SpriteRecipe* early = library.Find("early");
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->shapes.size(), 1u) << "the sprite comes from the file that was taken";
+}
+
+TEST(SpriteRecipeLibrary, RecipeTextThatWouldCrashTheReaderIsRefused) {
+    const struct {
+        std::string json;
+        const char* path;
+        const char* problem;
+    } cases[] = {
+        {R"({"sprites": [{"name": "a", "size": [4, 1e999], "shapes": []}]})", "sprites[0].size[1]",
+         "number overflow parsing '1e999'"},
+        {R"({"sprites": [{"name": "a", "size": [4, 4], "shapes": )" + std::string(100000, '[') + "]}]}",
+         "sprites[0].shapes", "nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SpriteRecipeLibrary library;
+        try {
+            library.AddDocument("bad.json", c.json);
+            ADD_FAILURE() << c.problem << ": no error";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.Path().rfind(c.path, 0), 0u) << error.what();
+            EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(library.size(), 0u);
+    }
+}
+
+TEST(SpriteRecipeLibrary, AnOversizedRecipeFileIsRefusedUnread) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-recipes-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const auto file = folder / "huge.json";
+    std::filesystem::resize_file((std::ofstream(file), file), (std::size_t{16} << 20) + 1);
+    SpriteRecipeLibrary library;
+    try {
+        library.LoadFolder(folder);
+        ADD_FAILURE() << "a 16 MB file of zeros was read";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.File(), file.string());
+        EXPECT_EQ(error.Problem(), "larger than the 16777216 bytes allowed");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SpriteRecipeLibrary, MissingFolderIsAnError) {

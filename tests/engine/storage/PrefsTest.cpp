@@ -38,6 +38,22 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Runs SQL on a database file through a connection of its own, as another program would.
+void ExecuteOn(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+mode_t ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
 TEST(PrefsTest, StoresIntsAndTextsByKey) {
     auto prefs = engine::Prefs::InMemory();
     EXPECT_EQ(prefs->GetInt("coins", 7), 7);
@@ -157,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                  SQLITE_OK);
                                        sqlite3_close(db);
                                    }},
+                    BrokenFileCase{"OtherProgramsTables",
+                                   [](const std::filesystem::path& file) {
+                                       ExecuteOn(file, "CREATE TABLE accounts (name TEXT, secret TEXT);"
+                                                       "INSERT INTO accounts VALUES ('me', 'hunter2');");
+                                   }},
+                    // Our table next to someone else's: the file is still not ours to adopt.
+                    BrokenFileCase{"OurTableAmongOthers",
+                                   [](const std::filesystem::path& file) {
+                                       ExecuteOn(file,
+                                                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                                                 "WITHOUT ROWID;"
+                                                 "INSERT INTO prefs VALUES ('GameData', '{\"coin\":1}');"
+                                                 "CREATE VIEW report AS SELECT 1;");
+                                   }},
                     BrokenFileCase{"TruncatedHeader",
                                    [](const std::filesystem::path& file) {
                                        std::ofstream(file, std::ios::binary) << "SQLite format 3" << '\0' << "short";
@@ -236,6 +266,137 @@ TEST(PrefsCrashTest, KillDuringWritesLeavesTheLastCommittedDocument) {
         EXPECT_GE(written, acknowledged) << "round " << round << ": a committed write was lost";
         EXPECT_LE(written, acknowledged + 1) << "round " << round;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Restores the process umask when the test ends.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : m_previous(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
+
+TEST(PrefsModeTest, StoreFilesArePrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+        TempFolder folder;
+        {
+            const UmaskScope scope(mask);
+            auto prefs = engine::Prefs::Open(folder.Path());
+            ASSERT_TRUE(prefs->SetString("GameData", "{}")) << "umask " << mask;
+            // The journal files exist while the store is open.
+            for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+                EXPECT_EQ(ModeOf(folder.Path() / name), 0600u) << name << " under umask " << std::oct << mask;
+        }
+    }
+}
+
+TEST(PrefsModeTest, AStoreLeftReadableByOthersIsMadePrivate) {
+    TempFolder folder;
+    engine::Prefs::Open(folder.Path())->SetString("GameData", R"({"coin":3})");
+    ASSERT_EQ(::chmod((folder.Path() / "prefs.sqlite").c_str(), 0644), 0);
+    auto prefs = engine::Prefs::Open(folder.Path());
+    EXPECT_EQ(ModeOf(folder.Path() / "prefs.sqlite"), 0600u);
+    EXPECT_EQ(prefs->GetString("GameData"), R"({"coin":3})");
+}
+
+TEST(PrefsModeTest, ASetAsideFileIsPrivate) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / "prefs.sqlite") << "not a database, but maybe the player's";
+    ASSERT_EQ(::chmod((folder.Path() / "prefs.sqlite").c_str(), 0644), 0);
+    engine::LogCapture log;
+    auto prefs = engine::Prefs::Open(folder.Path());
+    ASSERT_FALSE(prefs->SetAsideFile().empty());
+    EXPECT_EQ(ModeOf(prefs->SetAsideFile()), 0600u);
+}
+
+TEST(PrefsModeTest, AFolderOthersCanListGetsOneWarningAndKeepsItsMode) {
+    const struct {
+        mode_t mode;
+        std::size_t warnings;
+    } cases[] = {{0755, 1}, {0750, 1}, {0711, 0}, {0700, 0}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ASSERT_EQ(::chmod(folder.Path().c_str(), c.mode), 0);
+        engine::LogCapture log;
+        auto prefs = engine::Prefs::Open(folder.Path());
+        std::size_t warnings = 0;
+        for (const auto& line : log.Lines()) warnings += line.level == engine::LogLevel::Warning ? 1 : 0;
+        EXPECT_EQ(warnings, c.warnings) << std::oct << c.mode;
+        EXPECT_EQ(ModeOf(folder.Path()), c.mode) << "a folder the user made is never changed";
+    }
+}
+
+TEST(PrefsTest, ValuesAreInspectedAndCopiedExactly) {
+    TempFolder folder;
+    auto prefs = engine::Prefs::Open(folder.Path());
+    prefs->SetString("text", std::string("a\0b", 3));
+    prefs->SetInt("number", 5);
+    prefs->SetString("five", "5");
+    ExecuteOn(prefs->File(), "INSERT INTO prefs VALUES ('blob', x'00ff10'), ('real', 2.5);");
+
+    const struct {
+        const char* key;
+        engine::Prefs::Kind kind;
+        std::int64_t bytes;
+    } cases[] = {{"text", engine::Prefs::Kind::Text, 3},       {"number", engine::Prefs::Kind::Integer, 1},
+                 {"blob", engine::Prefs::Kind::Blob, 3},       {"real", engine::Prefs::Kind::Real, 3},
+                 {"missing", engine::Prefs::Kind::Missing, 0}};
+    for (const auto& c : cases) {
+        const engine::Prefs::Stored stored = prefs->Inspect(c.key);
+        EXPECT_EQ(stored.kind, c.kind) << c.key;
+        EXPECT_EQ(stored.bytes, c.bytes) << c.key;
+        if (c.kind == engine::Prefs::Kind::Missing) continue;
+        const std::string copy = std::string(c.key) + "-copy";
+        EXPECT_TRUE(prefs->CopyValue(c.key, copy));
+        EXPECT_TRUE(prefs->SameValue(c.key, copy)) << c.key;
+        EXPECT_EQ(prefs->Inspect(copy).kind, c.kind) << c.key;
+    }
+    EXPECT_FALSE(prefs->SameValue("number", "five")) << "the integer 5 and the text '5' differ";
+    EXPECT_FALSE(prefs->CopyValue("missing", "missing-copy"));
+    EXPECT_FALSE(prefs->HasKey("missing-copy"));
+}
+
+// A store whose table spans many pages, the last of which is then damaged: the player's
+// document sits on the first page and can still be read.
+std::filesystem::path MakeDamagedStore(const std::filesystem::path& folder, const std::string& document) {
+    {
+        auto prefs = engine::Prefs::Open(folder);
+        prefs->SetString("GameData", document);
+        prefs->SetInt("IsFirstTime", 0);
+        for (int i = 0; i < 200; ++i) prefs->SetString("filler" + std::to_string(1000 + i), std::string(300, 'f'));
+    }
+    const auto file = folder / "prefs.sqlite";
+    const auto size = std::filesystem::file_size(file);
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(static_cast<std::streamoff>(size - 4096));
+    for (int i = 0; i < 64; ++i) bytes.put(static_cast<char>(0xA5));
+    return file;
+}
+
+TEST(PrefsDamagedStoreTest, IsSetAsideAndWhatCanBeReadIsCarriedOver) {
+    TempFolder folder;
+    const std::string document = R"({"coin":4200,"curLevelId":6})";
+    const auto file = MakeDamagedStore(folder.Path(), document);
+    const std::string damaged = ReadAll(file);
+
+    engine::LogCapture log;
+    auto prefs = engine::Prefs::Open(folder.Path());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "integrity check"));
+    ASSERT_FALSE(prefs->SetAsideFile().empty());
+    EXPECT_TRUE(ReadAll(prefs->SetAsideFile()) == damaged) << "the damaged file is kept byte for byte";
+    EXPECT_EQ(prefs->GetString("GameData"), document);
+    EXPECT_EQ(prefs->GetInt("IsFirstTime", 1), 0);
+    EXPECT_TRUE(prefs->SetString("GameData", "{}"));
+
+    auto reopened = engine::Prefs::Open(folder.Path());
+    EXPECT_TRUE(reopened->SetAsideFile().empty()) << "the fresh store passes its check";
+    EXPECT_EQ(reopened->GetString("GameData"), "{}");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawModule.h"
 #include "engine/render/RenderModule.h"
 #include "level/GameController.h"
 #include "level/Vorn_WaveController.h"
@@ -10,6 +11,7 @@ namespace test {
 void PrepareRuntime(engine::Runtime& runtime) {
     runtime.Install<engine::PhysicsWorld>();
     engine::RenderModule::Install(runtime);
+    engine::DrawModule::Install(runtime);
     Corvane::Brasswing::GameController::ResetStates();
     Corvane::Vornhold::Vorn_WaveController::ResetState();
 }

@@ -1,4 +1,4 @@
-#include "scenes/SceneArt.h"
+#include "prefabs/BoardArt.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCatalog.h"
@@ -13,7 +13,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject* SceneArt::BuildCamera() {
+GameObject* BoardArt::BuildCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
@@ -23,8 +23,8 @@ GameObject* SceneArt::BuildCamera() {
     return camera;
 }
 
-GameObject* SceneArt::AddSprite(const std::string& name, const std::string& sprite, Vector3 position,
-                                const char* layer, int order, float scale, engine::Transform* parent) {
+GameObject* BoardArt::AddSprite(const std::string& name, const std::string& sprite, Vector3 position, const char* layer,
+                                int order, float scale, engine::Transform* parent) {
     GameObject* object = GameObject::Create(name, parent);
     if (parent != nullptr) {
         object->transform()->SetLocalPosition(position);
@@ -38,7 +38,7 @@ GameObject* SceneArt::AddSprite(const std::string& name, const std::string& spri
     return object;
 }
 
-GameObject* SceneArt::BuildUnit(int type, Vector3 position) {
+GameObject* BoardArt::BuildUnit(int type, Vector3 position) {
     GameObject* unit = AddSprite(fmt::format("Unit {:02d}", type + 1), fmt::format("chicken_{:02d}", type), position,
                                  "Gameplay", 0, kUnitScale);
     GameObject* label = GameObject::Create("Number", unit->transform());
@@ -53,7 +53,7 @@ GameObject* SceneArt::BuildUnit(int type, Vector3 position) {
     return unit;
 }
 
-void SceneArt::BuildBoard() {
+void BoardArt::BuildBoard() {
     AddSprite("Background", "background", {0.0f, 0.0f, 0.0f}, "Background");
     for (float laneY : kLaneY) AddSprite("Battle Slot", "battle_slot", {kBattleSlotX, laneY - 0.25f, 0.0f}, "Board");
     AddSprite("Shield", "shield_wall", {kShieldX, 2.4f, 0.0f}, "Board", 5);
@@ -62,7 +62,7 @@ void SceneArt::BuildBoard() {
     }
 }
 
-void SceneArt::PlaceUnits(const int (&battleTypes)[5], const int (&benchTypes)[2][5]) {
+void BoardArt::PlaceUnits(const int (&battleTypes)[5], const int (&benchTypes)[2][5]) {
     for (int lane = 0; lane < 5; ++lane) {
         if (battleTypes[lane] >= 0) BuildUnit(battleTypes[lane], {kBattleSlotX, kLaneY[lane], 0.0f});
     }

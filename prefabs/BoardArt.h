@@ -7,11 +7,11 @@
 
 namespace Corvane::Brasswing {
 
-// Building blocks shared by the scenes that draw the board: the camera, sprites from the
+// Templates of the board's art shared by the scenes that draw it: the camera, sprites from the
 // sprite catalog, unit figures with their numbers, and the board itself. Every position
 // comes from one layout, the one the sprites were drawn for (a 10.8 × 19.2 unit view with
 // the lanes on top, the battle slots and the shield at their left end, the bench below).
-class SceneArt {
+class BoardArt {
 public:
     static constexpr float kCameraSize = 9.6f;
     static constexpr float kLaneY[5] = {5.6f, 4.0f, 2.4f, 0.8f, -0.8f};

@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/DisplaySettings.h"
+#include "engine/platform/PlatformServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,14 +15,18 @@ namespace engine {
 class InputSystem;
 class SdlRenderSystem;
 
-// Picks and builds the back ends for one run of the game from its command-line choices:
+// SDL's lifetime and the back ends for one run of the game, picked from its
+// command-line choices:
 //   - a window (or full screen) with SDL input, drawing and window notifications;
 //   - a screenshot run: the offscreen software renderer, frame N written to a PNG file,
 //     then quit — no display needed;
 //   - headless: null drawing, no SDL at all.
 // A script file (--input) replaces the pointer, keys and text in every mode (a window
-// still hears its own close, minimise and focus events).
+// still hears its own close, minimise and focus events); its world points are placed
+// through the main camera. The game's display settings (logical size, sorting layers,
+// fonts) are applied in every mode, and the device services are made current.
 //   SdlPlatform::Options options;
+//   options.display = DisplaySettings::Load(assets / "display.json");
 //   options.screenshotFile = "frame.png"; options.screenshotFrame = 60;
 //   auto platform = SdlPlatform::Create(options);   // throws on bad assets or no SDL
 //   platform->Install();                             // adds its systems to Application
@@ -29,9 +35,11 @@ public:
     struct Options {
         bool headless = false;
         bool fullscreen = false;
-        int windowWidth = 540;
-        int windowHeight = 960;
-        // Non-empty: render offscreen and write frame screenshotFrame (from 1) there.
+        // Window size in screen pixels; 0 takes the logical size.
+        int windowWidth = 0;
+        int windowHeight = 0;
+        // Non-empty: render offscreen and write the screenshotFrame-th frame that shows a
+        // scene (from 1) there.
         std::filesystem::path screenshotFile;
         int screenshotFrame = 1;
         // Non-empty: scripted input from this file instead of the SDL source.
@@ -39,12 +47,14 @@ public:
         // The assets folder; sprite recipes are read from its "sprites" folder unless the
         // sprite catalog is already loaded.
         std::filesystem::path assets = "assets";
-        std::filesystem::path regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        DisplaySettings display;
+        std::string applicationVersion;
     };
 
     // Throws AssetError for a bad sprite recipe or input script, std::runtime_error when
-    // SDL cannot open what was asked.
+    // SDL cannot open what was asked; a window that could only be opened unseen (no
+    // display: SDL fell back to a driver that shows nothing) is refused with a message
+    // starting "no display".
     static std::unique_ptr<SdlPlatform> Create(const Options& options);
     // Removes its systems from the application.
     ~SdlPlatform();
@@ -61,10 +71,16 @@ public:
     SdlRenderSystem* renderSystem() const { return m_render; }
     // For a screenshot run: whether the picture was written.
     bool screenshotSaved() const;
+    PlatformServices& services() { return *m_services; }
 
 private:
     SdlPlatform() = default;
 
+    void StartSdl(bool offscreen);
+    void OpenDisplay(const Options& options, bool offscreen);
+    void DescribeDevice(const Options& options);
+
+    std::unique_ptr<PlatformServices> m_services;
     std::unique_ptr<InputSystem> m_input;
     std::unique_ptr<EngineSystem> m_drawing;
     SdlRenderSystem* m_render = nullptr;

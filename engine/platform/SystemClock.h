@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/platform/Clock.h"
+
+namespace engine {
+
+// The machine's clock and time zone.
+class SystemClock final : public Clock {
+public:
+    std::chrono::sys_seconds UtcNow() const override;
+    std::chrono::seconds UtcOffsetAt(std::chrono::sys_seconds moment) const override;
+};
+
+}  // namespace engine

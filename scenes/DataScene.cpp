@@ -1,0 +1,23 @@
+#include "scenes/DataScene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Corvane::Brasswing {
+
+DataScene::Objects DataScene::Build(const GameAssets& assets) {
+    Objects objects;
+    objects.dispatcher = engine::GameObject::Create("Action Event Dispatcher")
+                             ->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
+    objects.saveData = engine::GameObject::Create("User Data")->AddComponent<UserDataHandler>();
+    objects.catalog = engine::GameObject::Create("Data Group")->AddComponent<DataGroup>();
+    objects.catalog->UseCatalog(assets.catalog);
+    engine::GameObject* pools = engine::GameObject::Create("Poolers Manager");
+    objects.pools = pools->AddComponent<Vessik::PoolersManager>();
+    objects.pools->objectPoolers = assets.poolers;
+    for (const auto& pooler : objects.pools->objectPoolers) {
+        for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
+    }
+    return objects;
+}
+
+}  // namespace Corvane::Brasswing

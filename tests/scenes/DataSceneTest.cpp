@@ -1,0 +1,69 @@
+#include "scenes/DataScene.h"
+
+#include "data/Pref.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/Prefs.h"
+#include "tests/support/DataSceneKit.h"
+#include "tests/support/HeadlessTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Brasswing {
+namespace {
+
+class DataSceneTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        assets = test::LoadProjectAssets();
+    }
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        engine::Prefs::SetShared(std::move(m_previousPrefs));
+    }
+
+    std::shared_ptr<const GameAssets> assets;
+
+private:
+    std::unique_ptr<engine::Prefs> m_previousPrefs;
+};
+
+TEST_F(DataSceneTest, EverySingletonIsInPlaceAndTheFirstStartHasRun) {
+    const DataScene::Objects objects = test::StartDataScene(runner, *assets);
+    EXPECT_EQ(ActionEventDispatcher::ActionEventDispatcher::Ins(), objects.dispatcher);
+    EXPECT_EQ(UserDataHandler::Ins(), objects.saveData);
+    EXPECT_EQ(DataGroup::Ins(), objects.catalog);
+    EXPECT_EQ(Vessik::PoolersManager::Ins(), objects.pools);
+    EXPECT_EQ(objects.saveData->coin, assets->catalog.gameConfig->startingCoin) << "the first-run coins";
+    EXPECT_EQ(objects.saveData->levelStates.size(), assets->catalog.levelManager->waveControllers.size());
+    EXPECT_FALSE(Pref::IsFirstTime());
+}
+
+// The shipped data scene has no board, ads or audio yet: each absence is a stated default,
+// never a silent skip.
+TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
+    engine::LogCapture log;
+    const DataScene::Objects objects = test::StartDataScene(runner, *assets);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No audio installed")) << "a game without sound is not a fault";
+    EXPECT_TRUE(log.Contains("No ads controller installed"));
+
+    objects.saveData->coin = 1'000'000;
+    int outcomes = 0;
+    objects.catalog->BuyGun(
+        0, assets->catalog.gunShop->gunStats[0].get(), [&outcomes] { ++outcomes; }, [&outcomes] { ++outcomes; });
+    EXPECT_EQ(outcomes, 0);
+    EXPECT_EQ(objects.saveData->coin, 1'000'000) << "no board, no free slot, no purchase";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no board is installed"));
+}
+
+TEST_F(DataSceneTest, PoolCopiesLiveUnderTheirManager) {
+    const DataScene::Objects objects = test::StartDataScene(runner, *assets);
+    for (const auto& pooler : objects.pools->objectPoolers) {
+        for (const auto& pool : pooler->pools)
+            EXPECT_EQ(pool.startingParent.Get(), objects.pools->transform()) << pool.id;
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing

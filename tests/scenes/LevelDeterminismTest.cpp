@@ -1,0 +1,97 @@
+// A level played headless from the real authored data goes exactly the same way twice
+// with one seed, and another way with another seed: the ground for recorded replays.
+#include "data/UserDataHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "level/Vorn_WaveController.h"
+#include "scenes/GameAssets.h"
+#include "scenes/LevelPreviewScene.h"
+#include "tests/support/HeadlessTest.h"
+#include "tests/support/StateHash.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Corvane::Brasswing::GameAssets;
+using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::UserDataHandler;
+using Corvane::Vornhold::Vorn_WaveController;
+
+constexpr int kFramesBetweenSamples = 30;
+// The first level ends after about 1 800 frames; this only bounds a level that never ends.
+constexpr int kFrameCap = 30 * 60 * 5;
+
+// The world, the player's coins and where each wave controller stands.
+std::uint64_t GameStateHash() {
+    test::StateHash hash;
+    hash.AddWorld();
+    const UserDataHandler* save = UserDataHandler::Ins();
+    hash.Add(save != nullptr).Add(save ? save->coin : 0).Add(save ? save->curLevelId : 0);
+    const auto controllers = engine::World::Get().FindObjects(
+        [](const engine::GameObject& object) { return object.GetComponent<Vorn_WaveController>() != nullptr; });
+    for (const engine::GameObject* object : controllers) {
+        const auto* wave = object->GetComponent<Vorn_WaveController>();
+        hash.Add(wave->CurrentWaveIndex())
+            .Add(wave->EnemiesRemaining())
+            .Add(wave->LastCompletedWave())
+            .Add(wave->CurrentlyInWave())
+            .Add(wave->AllEnemiesSpawned());
+    }
+    return hash.value();
+}
+
+class LevelDeterminismTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        m_assets = std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR));
+    }
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        engine::Prefs::SetShared(nullptr);
+    }
+
+    // Plays the first level of a fresh progress to its end; the state every 30 frames.
+    std::vector<std::uint64_t> PlayFirstLevel(std::uint64_t seed) {
+        RestartRuntime();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Random::InitState(seed);
+        LevelPreviewScene::Register(m_assets, {}, nullptr);
+        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+        std::vector<std::uint64_t> samples;
+        for (int frame = 0; frame < kFrameCap && !LevelPreviewScene::finished(); frame += kFramesBetweenSamples) {
+            RunFrames(kFramesBetweenSamples);
+            samples.push_back(GameStateHash());
+        }
+        EXPECT_TRUE(LevelPreviewScene::finished()) << "the level did not end within " << kFrameCap << " frames";
+        return samples;
+    }
+
+private:
+    std::shared_ptr<const GameAssets> m_assets;
+};
+
+TEST_F(LevelDeterminismTest, OneSeedPlaysTheSameLevelTwice) {
+    const std::vector<std::uint64_t> first = PlayFirstLevel(7);
+    const std::vector<std::uint64_t> second = PlayFirstLevel(7);
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_EQ(first, second);
+    // A fingerprint that ignored the world would be the same at every sample.
+    EXPECT_GT(std::set<std::uint64_t>(first.begin(), first.end()).size(), first.size() / 2);
+}
+
+TEST_F(LevelDeterminismTest, AnotherSeedPlaysItAnotherWay) {
+    // Enemies enter on a lane drawn at random, a little off its centre, and bundles
+    // release them at random intervals: the seed shows in positions and in timing.
+    EXPECT_NE(PlayFirstLevel(7), PlayFirstLevel(8));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "scenes/LevelPreviewScene.h"
+
+#include "data/UserDataHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "level/GameController.h"
+#include "level/LevelHud.h"
+#include "tests/support/DataSceneKit.h"
+#include "tests/support/HeadlessTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Brasswing {
+namespace {
+
+using testing::HasSubstr;
+
+class LevelPreviewSceneTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        assets = test::LoadProjectAssets();
+    }
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        engine::Prefs::SetShared(std::move(m_previousPrefs));
+    }
+
+    // Registers the scenes as the app does and opens the data scene, then plays until the
+    // level has started.
+    // The store is thrown away after the case, so a later level is unlocked to be chosen.
+    void Play(int levelNumber) {
+        LevelPreviewScene::Register(assets, {levelNumber, levelNumber > 0}, [this](const std::string& line) { lines.push_back(line); });
+        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+        ASSERT_TRUE(runner.RunUntil([this] { return !lines.empty(); }, 300)) << "the level never started";
+    }
+
+    static LevelHud* FindHud() {
+        const auto found = engine::World::Get().FindObjects(
+            [](const engine::GameObject& object) { return object.GetComponent<LevelHud>() != nullptr; });
+        return found.size() == 1 ? found[0]->GetComponent<LevelHud>() : nullptr;
+    }
+
+    std::shared_ptr<const GameAssets> assets;
+    std::vector<std::string> lines;
+
+private:
+    std::unique_ptr<engine::Prefs> m_previousPrefs;
+};
+
+TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnouncedCoins) {
+    engine::LogCapture log;
+    Play(0);
+    EXPECT_THAT(lines[0], HasSubstr("level 1 started"));
+    EXPECT_FALSE(log.Contains("No shield installed")) << "the shield line stands in for the shield";
+    LevelHud* hud = FindHud();
+    ASSERT_NE(hud, nullptr) << "one HUD";
+    EXPECT_EQ(hud->shownCoins(), assets->catalog.gameConfig->startingCoin);
+}
+
+TEST_F(LevelPreviewSceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
+    Play(3);
+    EXPECT_THAT(lines[0], HasSubstr("level 3 started"));
+    EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 2);
+}
+
+TEST_F(LevelPreviewSceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
+    Play(0);
+    ASSERT_TRUE(runner.RunUntil([] { return LevelPreviewScene::finished(); }, 60'000));
+    EXPECT_THAT(lines.back(), HasSubstr("level completed"));
+    const UserDataHandler* save = UserDataHandler::Ins();
+    EXPECT_EQ(save->curLevelId, 1);
+    EXPECT_TRUE(save->levelStates[1].isUnlocked);
+    EXPECT_FALSE(save->levelStates[2].isUnlocked);
+    EXPECT_EQ(FindHud()->title(), "LEVEL COMPLETE");
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
