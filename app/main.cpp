@@ -15,6 +15,8 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
+#include "level/GameController.h"
+#include "level/Vorn_WaveController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LevelPreviewScene.h"
@@ -174,6 +176,8 @@ int main(int argc, char** argv) {
     engine::RenderModule::Install(*runtime);
     engine::DrawModule::Install(*runtime);
     engine::Input::InstallState(*runtime);
+    Corvane::Brasswing::GameController::InstallState(*runtime);
+    Corvane::Vornhold::Vorn_WaveController::InstallState(*runtime);
 
     engine::Log::SetConsoleLevel(options.logLevel);
     engine::Random::InitState(options.seed);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RuntimeField.h"
 
 #include <functional>
 
@@ -12,8 +12,8 @@ namespace Corvane {
 //   Timer::Schedule(this, 0.5f, [this] { ShowReward(); }, {}, true);
 class Timer {
 public:
-    // The host of the last scheduled call.
-    static inline engine::Ref<engine::Behaviour> behaviour;
+    // The host of the last scheduled call; null once it is destroyed, and in a fresh Runtime.
+    static inline engine::RuntimeInstanceField<Timer, engine::Behaviour> behaviour;
 
     // Calls beforeTask at once, then task after delay seconds of game time (of real time
     // when unscaleTime, so it also runs while the game is paused). The call ends with its

@@ -32,10 +32,7 @@ void GameController::ChangeState(GameState newState) {
 
 void GameController::RevertState() { state = m_prevState; }
 
-void GameController::ResetStates() {
-    state = GameState::Starting;
-    m_prevState = GameState::Starting;
-}
+void GameController::InstallState(engine::Runtime& runtime) { runtime.Install<GameStates>(); }
 
 GameController::GameController() {
     RegisterOperation(kWaveBegin, [this] { WaveBegin(); });

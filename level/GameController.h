@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RuntimeField.h"
 #include "engine/core/Transform.h"
 #include "framework/ActionCallback.h"
 #include "framework/IActionEventDispatcher.h"
@@ -19,6 +20,12 @@
 #include <vector>
 
 namespace Corvane::Brasswing {
+
+// The game state and the one before it, shared by the whole game and kept in the Runtime.
+struct GameStates {
+    GameState state = GameState::Starting;
+    GameState previous = GameState::Starting;
+};
 
 // Runs one level of the gameplay scene: owns the game state every other component reads,
 // creates the level's wave controller and keeps it paused whenever the game is not being
@@ -46,7 +53,8 @@ public:
     static constexpr const char* kWaveBegin = "WaveBegin";
     static constexpr const char* kLevelCompleted = "LevelCompleted";
 
-    static inline GameState state = GameState::Starting;
+    // Starting in a fresh Runtime.
+    static inline engine::RuntimeField<&GameStates::state> state;
 
     // Remembers the current state, then changes it. Posts nothing.
     static void ChangeState(GameState newState);
@@ -57,8 +65,8 @@ public:
     static bool IsPausing() { return state == GameState::Pausing; }
     static bool IsGameover() { return state == GameState::Gameover; }
     static bool IsCompleted() { return state == GameState::Completed; }
-    // Both states back to Starting, as at the start of the process.
-    static void ResetStates();
+    // Gives a Runtime the game states; whoever makes a Runtime for the game installs them.
+    static void InstallState(engine::Runtime& runtime);
 
     GameController();
 
@@ -124,7 +132,7 @@ private:
     void LoadShieldStats();
     void ReportMissingPieces() const;
 
-    static inline GameState m_prevState = GameState::Starting;
+    static inline engine::RuntimeField<&GameStates::previous> m_prevState;
 
     std::vector<engine::Ref<engine::Transform>> m_spawnPoints;
     std::shared_ptr<const Vornhold::Vorn_WaveControllerTemplate> m_waveTemplate;

@@ -10,7 +10,7 @@ constexpr float kCheckInterval = 0.5f;
 
 }  // namespace
 
-void Vorn_WaveController::ResetState() { state = Vorn_State::RUNNING; }
+void Vorn_WaveController::InstallState(engine::Runtime& runtime) { runtime.Install<Vorn_SharedState>(); }
 
 void Vorn_WaveController::PauseWave() { state = Vorn_State::PAUSING; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RuntimeField.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "framework/Singleton.h"
@@ -16,6 +17,11 @@
 
 namespace Corvane::Vornhold {
 
+// The wave engine's flag shared by every controller, kept in the Runtime.
+struct Vorn_SharedState {
+    Vorn_State state = Vorn_State::RUNNING;
+};
+
 // Releases one level's enemies, wave after wave. A wave walks its spawners in order and
 // asks the pool manager (PoolersManager) for each enemy at a random spawn point; once every spawner is done and
 // every enemy it released has gone inactive (checked every 0.5 s), the next wave starts in
@@ -23,10 +29,11 @@ namespace Corvane::Vornhold {
 // coins or game states: its owner pauses and resumes it.
 class Vorn_WaveController : public Corvane::Singleton<Vorn_WaveController> {
 public:
-    // Shared by every controller; the owner rewrites it every frame.
-    static inline Vorn_State state = Vorn_State::RUNNING;
-    // Back to RUNNING, as at the start of the process; whoever starts a fresh game calls it.
-    static void ResetState();
+    // Shared by every controller; the owner rewrites it every frame. RUNNING in a fresh
+    // Runtime.
+    static inline engine::RuntimeField<&Vorn_SharedState::state> state;
+    // Gives a Runtime the shared flag; whoever makes a Runtime for the game installs it.
+    static void InstallState(engine::Runtime& runtime);
 
     std::vector<std::shared_ptr<Vorn_Wave>> waves;
     // Every enemy released and not yet seen inactive.

@@ -1,6 +1,7 @@
 #include "scenes/LevelPreviewScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "level/GameController.h"
@@ -12,6 +13,7 @@
 #include "prefabs/StandInTemplates.h"
 #include "scenes/DataScene.h"
 
+#include <memory>
 #include <vector>
 
 namespace Corvane::Brasswing {
@@ -19,14 +21,19 @@ namespace {
 
 using engine::GameObject;
 
-bool g_finished = false;
-bool g_levelRefused = false;
+// How the run of the registered scenes has gone, for whoever drives it; kept in the Runtime.
+struct RunOutcome {
+    bool finished = false;
+    bool levelRefused = false;
+};
+
+RunOutcome& Outcome() { return engine::Runtime::Current().Get<RunOutcome>(); }
 
 void BuildDataScene(const GameAssets& assets, LevelPreviewScene::LevelChoice level) {
     DataScene::Build(assets);
     GameObject::Create("Boot")->AddComponent<LevelBoot>(level, std::string(LevelPreviewScene::kName), [] {
-        g_levelRefused = true;
-        g_finished = true;
+        Outcome().levelRefused = true;
+        Outcome().finished = true;
     });
 }
 
@@ -49,7 +56,9 @@ void BuildLevelScene(const GameAssets& assets, const LevelPreviewScene::ReportLi
 
     ShieldLine* shieldLine = ShieldLinePrefab::Build();
     std::vector<engine::Ref<engine::Transform>> spawnPoints = BuildSpawnPoints();
-    GameObject::Create("Level Reporter")->AddComponent<LevelReporter>(report, shieldLine, [] { g_finished = true; });
+    GameObject::Create("Level Reporter")->AddComponent<LevelReporter>(report, shieldLine, [] {
+        Outcome().finished = true;
+    });
     HudPrefab::BuildForLevel();
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(std::move(spawnPoints));
@@ -60,16 +69,21 @@ void BuildLevelScene(const GameAssets& assets, const LevelPreviewScene::ReportLi
 }  // namespace
 
 void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report) {
-    g_finished = false;
-    g_levelRefused = false;
+    engine::Runtime::Current().Replace(std::make_unique<RunOutcome>());
     StandInTemplates::Register(assets->poolers, assets->catalog);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),
                                         [assets, report = std::move(report)] { BuildLevelScene(*assets, report); });
 }
 
-bool LevelPreviewScene::finished() { return g_finished; }
+bool LevelPreviewScene::finished() {
+    const RunOutcome* outcome = engine::Runtime::Current().Find<RunOutcome>();
+    return outcome != nullptr && outcome->finished;
+}
 
-bool LevelPreviewScene::levelRefused() { return g_levelRefused; }
+bool LevelPreviewScene::levelRefused() {
+    const RunOutcome* outcome = engine::Runtime::Current().Find<RunOutcome>();
+    return outcome != nullptr && outcome->levelRefused;
+}
 
 }  // namespace Corvane::Brasswing

@@ -73,7 +73,7 @@ public:
     explicit SaveFixture(std::string_view rawFile = engine::Prefs::FileName) {
         std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-bench-XXXXXX").string();
         m_folder = ::mkdtemp(pattern.data());
-        m_previous = engine::Prefs::SetShared(engine::Prefs::Open(m_folder));
+        engine::Prefs::SetShared(engine::Prefs::Open(m_folder));
         handler = MakeMidGamePlayer();
         document = engine::JsonRecord::Write(*handler);
         OpenRaw(rawFile);
@@ -82,7 +82,6 @@ public:
         sqlite3_finalize(m_rawInsert);
         sqlite3_close(m_raw);
         m_runtime.reset();
-        engine::Prefs::SetShared(std::move(m_previous));
         std::filesystem::remove_all(m_folder);
     }
 
@@ -114,7 +113,6 @@ private:
 
     std::optional<engine::Runtime> m_runtime{std::in_place};
     std::filesystem::path m_folder;
-    std::unique_ptr<engine::Prefs> m_previous;
     sqlite3* m_raw = nullptr;
     sqlite3_stmt* m_rawInsert = nullptr;
 };

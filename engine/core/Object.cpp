@@ -1,11 +1,10 @@
 #include "engine/core/Object.h"
 
-namespace engine {
-namespace {
-std::uint64_t g_nextId = 1;
-}
+#include "engine/core/Runtime.h"
 
-Object::Object() : m_id(g_nextId++), m_life(std::make_shared<detail::LifeToken>()) {}
+namespace engine {
+
+Object::Object() : m_id(Runtime::Current().NextObjectId()), m_life(std::make_shared<detail::LifeToken>()) {}
 
 Object::~Object() { m_life->alive = false; }
 

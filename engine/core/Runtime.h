@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <typeinfo>
@@ -69,6 +70,43 @@ public:
         return *found;
     }
 
+    // Puts an object in T's module place instead of the one there (which is returned, or
+    // null): state a module hands over whole, such as the store the game saves to. A null
+    // object empties the place.
+    template <typename T>
+    std::unique_ptr<T> Replace(std::unique_ptr<T> object) {
+        std::unique_ptr<T> previous;
+        const auto place = std::find_if(m_modules.begin(), m_modules.end(),
+                                        [](const Module& module) { return module.key == &kModuleKey<T>; });
+        if (place != m_modules.end()) {
+            previous.reset(static_cast<T*>(place->object.release()));
+            if (object != nullptr)
+                place->object.reset(object.release());
+            else
+                m_modules.erase(place);
+        } else if (object != nullptr) {
+            m_modules.push_back(
+                Module{&kModuleKey<T>, Erased(object.release(), [](void* owned) { delete static_cast<T*>(owned); })});
+        }
+        return previous;
+    }
+
+    // An object that serves the engine under type T but belongs to someone else (the
+    // platform's device services, the render system drawing the frames); its owner sets
+    // it, and clears it before going.
+    template <typename T>
+    T* Service() const {
+        const auto found = m_services.find(&kModuleKey<T>);
+        return found == m_services.end() ? nullptr : static_cast<T*>(found->second);
+    }
+    template <typename T>
+    void SetService(T* object) {
+        if (object != nullptr)
+            m_services[&kModuleKey<T>] = object;
+        else
+            m_services.erase(&kModuleKey<T>);
+    }
+
     // The one live object registered under a key type (a singleton's instance, the screen
     // fader): a weak handle, so it reads null once the object is destroyed.
     template <typename Key>
@@ -91,6 +129,9 @@ public:
     Application::LoopState& loop() { return m_loop; }
 
     static constexpr std::uint64_t kDefaultSeed = 0x5eed;
+
+    // Instance ids count from 1 in every Runtime.
+    std::uint64_t NextObjectId() { return m_nextObjectId++; }
 
 private:
     using Erased = std::unique_ptr<void, void (*)(void*)>;
@@ -115,6 +156,8 @@ private:
     SceneManager::State m_scenes;
     Application::LoopState m_loop;
     std::unordered_map<const void*, Ref<Object>> m_instances;
+    std::unordered_map<const void*, void*> m_services;
+    std::uint64_t m_nextObjectId = 1;
     World m_world;
     std::vector<Module> m_modules;
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/SystemClock.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 
 namespace engine {
 namespace {
-
-PlatformServices* g_current = nullptr;
 
 std::string Lowercase(std::string_view text) {
     std::string lower(text);
@@ -31,13 +30,15 @@ PlatformServices::PlatformServices(DeviceFacts device, std::shared_ptr<const Clo
 }
 
 PlatformServices::~PlatformServices() {
-    if (g_current == this) g_current = nullptr;
+    if (Runtime::Exists() && Runtime::Current().Service<PlatformServices>() == this)
+        Runtime::Current().SetService<PlatformServices>(nullptr);
 }
 
-void PlatformServices::MakeCurrent() { g_current = this; }
+void PlatformServices::MakeCurrent() { Runtime::Current().SetService(this); }
 
 const PlatformServices& PlatformServices::Current() {
-    if (g_current != nullptr) return *g_current;
+    if (const PlatformServices* current = Runtime::Current().Service<PlatformServices>()) return *current;
+    // Neutral and unchanging, so one serves every Runtime.
     static const PlatformServices fallback(DeviceFacts{});
     return fallback;
 }

@@ -12,9 +12,9 @@ namespace engine {
 
 // The device services the game asks for: facts about the screen and the device, the
 // wall clocks, and opening a link in the system's browser or mail program. The platform
-// makes one for a run and makes it current; tests make their own with a ManualClock and
-// an opener that records. Without a current one, Current() answers with neutral facts,
-// the system clock and an opener that opens nothing.
+// makes one for a run and makes it current in the Runtime; tests make their own with a
+// ManualClock and an opener that records. Without a current one, Current() answers with
+// neutral facts, the system clock and an opener that opens nothing.
 //   const DeviceFacts& device = PlatformServices::Current().device();
 //   PlatformServices::Current().OpenUrl("mailto:support@example.com");
 class PlatformServices {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
@@ -13,8 +14,6 @@
 
 namespace engine {
 namespace {
-
-SdlRenderSystem* g_active = nullptr;
 
 // Letterbox bars around the logical picture in a window of another shape.
 constexpr Color kLetterbox = Color::FromBytes(24, 18, 14);
@@ -39,11 +38,12 @@ SdlRenderSystem::SdlRenderSystem(std::unique_ptr<SdlDisplay> display, const Spri
     m_canvas = std::make_unique<SdlCanvas>(renderer, *m_sprites, *m_texts, m_display->logicalWidth(),
                                            m_display->logicalHeight());
     if (m_display->offscreen()) m_canvas->SetDirectTarget(m_display->surface());
-    g_active = this;
+    Runtime::Current().SetService(this);
 }
 
 SdlRenderSystem::~SdlRenderSystem() {
-    if (g_active == this) g_active = nullptr;
+    if (Runtime::Exists() && Runtime::Current().Service<SdlRenderSystem>() == this)
+        Runtime::Current().SetService<SdlRenderSystem>(nullptr);
     // Textures belong to the renderer: free them before the display goes.
     m_canvas.reset();
     m_texts.reset();
@@ -70,7 +70,7 @@ void SdlRenderSystem::EndOfFrame() {
 }
 
 void SdlRenderSystem::DrawFrame() {
-    g_active = this;
+    Runtime::Current().SetService(this);
     SDL_Renderer* renderer = m_display->renderer();
     m_canvas->SetDetail(OutputDetail(renderer, m_display->logicalHeight()));
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -104,7 +104,7 @@ void SdlRenderSystem::CaptureAndQuitAt(int frame, std::filesystem::path file) {
     m_captureError.clear();
 }
 
-SdlRenderSystem* SdlRenderSystem::active() { return g_active; }
+SdlRenderSystem* SdlRenderSystem::active() { return Runtime::Current().Service<SdlRenderSystem>(); }
 
 bool SdlRenderSystem::SaveCurrent(const std::filesystem::path& file, std::string& error) {
     return m_display->SavePng(file, error);

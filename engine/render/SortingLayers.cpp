@@ -9,13 +9,8 @@
 namespace engine {
 namespace {
 
-const std::vector<std::string>& StandardLayers() {
-    static const std::vector<std::string> layers{std::string(SortingLayers::kDefault)};
-    return layers;
-}
-
 struct LayerState {
-    std::vector<std::string> names = StandardLayers();
+    std::vector<std::string> names{std::string(SortingLayers::kDefault)};
     std::set<std::string, std::less<>> warnedNames;
     unsigned generation = 1;
 };

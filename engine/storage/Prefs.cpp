@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -20,11 +21,6 @@
 namespace engine {
 
 namespace {
-
-std::unique_ptr<Prefs>& SharedSlot() {
-    static std::unique_ptr<Prefs> shared;
-    return shared;
-}
 
 // Creates every missing folder of the path with owner-only permissions; folders that
 // already exist keep theirs.
@@ -213,18 +209,15 @@ std::filesystem::path Prefs::DefaultFolder() {
 }
 
 Prefs& Prefs::Shared() {
-    std::unique_ptr<Prefs>& shared = SharedSlot();
-    if (!shared) {
-        Log::Warning("No store was opened; progress is kept in memory only.");
-        shared = InMemory();
-    }
-    return *shared;
+    Runtime& runtime = Runtime::Current();
+    if (Prefs* shared = runtime.Find<Prefs>()) return *shared;
+    Log::Warning("No store was opened; progress is kept in memory only.");
+    runtime.Replace(InMemory());
+    return runtime.Get<Prefs>();
 }
 
 std::unique_ptr<Prefs> Prefs::SetShared(std::unique_ptr<Prefs> prefs) {
-    std::unique_ptr<Prefs> previous = std::move(SharedSlot());
-    SharedSlot() = std::move(prefs);
-    return previous;
+    return Runtime::Current().Replace(std::move(prefs));
 }
 
 Prefs::~Prefs() { Close(); }

@@ -17,8 +17,9 @@ namespace engine {
 // value, never half of one. A key holds one kind at a time; reading it as the other kind
 // gives the default.
 //
-// The game reaches its store through Shared(); the app opens it once with the data folder,
-// tests replace it with an in-memory or temp-folder store.
+// The game reaches its store through Shared(), kept by the Runtime (it closes after every
+// object has gone); the app opens it once with the data folder, tests give theirs an
+// in-memory or temp-folder store.
 //
 // The store files (the database, its -wal and -shm, set-aside copies) are readable by
 // their owner only, whatever the umask.
@@ -48,9 +49,9 @@ public:
     // The key of the player's progress document, the first value rescued from a damaged store.
     static constexpr std::string_view DocumentKey = "GameData";
 
-    // The process-wide store; an in-memory one (with a warning) if none was installed.
+    // The Runtime's store; an in-memory one (with a warning) if none was given to it.
     static Prefs& Shared();
-    // Installs the process-wide store and returns the previous one.
+    // Gives the Runtime its store and takes back the previous one (null: none).
     static std::unique_ptr<Prefs> SetShared(std::unique_ptr<Prefs> prefs);
 
     ~Prefs();

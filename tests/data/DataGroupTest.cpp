@@ -70,15 +70,11 @@ class DataGroupTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
-    }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
     }
 
     DataGroup* StartGame(bool testingMode = false) {
-        RestartRuntime();
+        RestartOnTheSameStore();
         assets = CatalogLoader::Load(ProjectAssets());
         engine::GameObject* data = engine::GameObject::Create("Data");
         data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
@@ -91,6 +87,13 @@ protected:
         RunFrames(1);
         RecordEvents();
         return catalog;
+    }
+
+    // A new process: the store stays, as the device's storage does.
+    void RestartOnTheSameStore() {
+        std::unique_ptr<engine::Prefs> store = engine::Prefs::SetShared(nullptr);
+        RestartRuntime();
+        engine::Prefs::SetShared(std::move(store));
     }
 
     void RecordEvents() {
@@ -130,9 +133,6 @@ protected:
     FakeBoard board;
     FakeAudio audio;
     std::string events;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(DataGroupTest, FirstStartGivesEveryCatalogEntryARecordAndTheFirstRunGifts) {
@@ -228,7 +228,7 @@ TEST_F(DataGroupTest, AudioAndAdsInstalledAfterTheStartUpGetTheSavedSettingsAtOn
 }
 
 TEST_F(DataGroupTest, PiecesInstalledBeforeTheStartUpWaitForTheSaveData) {
-    RestartRuntime();
+    RestartOnTheSameStore();
     assets = CatalogLoader::Load(ProjectAssets());
     engine::GameObject* data = engine::GameObject::Create("Data");
     data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();

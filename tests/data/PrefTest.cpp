@@ -1,19 +1,19 @@
 #include "data/Pref.h"
 
 #include "engine/storage/Prefs.h"
+#include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
 namespace Corvane::Brasswing {
 namespace {
 
-class PrefTest : public testing::Test {
+class PrefTest : public test::HeadlessTest {
 protected:
-    void SetUp() override { m_previous = engine::Prefs::SetShared(engine::Prefs::InMemory()); }
-    void TearDown() override { engine::Prefs::SetShared(std::move(m_previous)); }
-
-private:
-    std::unique_ptr<engine::Prefs> m_previous;
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+    }
 };
 
 TEST_F(PrefTest, KeysAreTheEnumeratorNames) {

@@ -29,7 +29,7 @@ class UserDataHandlerProgressTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         engine::GameObject* data = engine::GameObject::Create("Data");
         data->AddComponent<ActionEventDispatcher::ActionEventDispatcher>();
         save = data->AddComponent<UserDataHandler>();
@@ -49,17 +49,10 @@ protected:
             EXPECT_FALSE(param.has_value()) << "UPDATE_COIN carries no parameter";
         });
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
-    }
 
     UserDataHandler* save = nullptr;
     // The coin total seen by each UPDATE_COIN, in order.
     std::vector<int> coinEvents;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(UserDataHandlerProgressTest, CreditsAddAndStopAtTheLargestTotal) {

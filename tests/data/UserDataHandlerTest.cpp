@@ -24,16 +24,15 @@ class UserDataHandlerTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
-    }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
     }
 
-    // A fresh handler, as the data scene creates it on each start of the game.
+    // A fresh handler on the same store, as the data scene creates it on each start of the
+    // game.
     UserDataHandler* StartGame() {
+        std::unique_ptr<engine::Prefs> store = engine::Prefs::SetShared(nullptr);
         RestartRuntime();
+        engine::Prefs::SetShared(std::move(store));
         UserDataHandler* handler = engine::GameObject::Create("UserData")->AddComponent<UserDataHandler>();
         handler->OnInit.AddListener([this] { events += "Init "; });
         handler->OnDataLoaded.AddListener([this] { events += "DataLoaded "; });
@@ -43,9 +42,6 @@ protected:
     }
 
     std::string events;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(UserDataHandlerTest, DocumentListsMembersInOrderWithEmptyEventLists) {

@@ -33,6 +33,8 @@ TEST_F(TimerTest, RunsTheBeforeTaskAtOnceAndTheTaskAfterTheDelay) {
     EXPECT_EQ(calls.size(), 1u);
     RunFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "task"}));
+    RestartRuntime();
+    EXPECT_EQ(Timer::behaviour.Get(), nullptr) << "a fresh Runtime remembers no host";
 }
 
 TEST_F(TimerTest, RealTimeKeepsRunningWhileTheGameIsPaused) {

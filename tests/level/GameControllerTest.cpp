@@ -76,7 +76,7 @@ class GameControllerTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         pool.Install({"grunt"});
         folder.Write("level_a.json", kLevel);
         folder.Write("level_b.json", kLevel);
@@ -95,11 +95,6 @@ protected:
         Listen(GameState::Completed, "Completed");
         Listen(GameplayAction::WAVE_BEGIN, "WAVE_BEGIN");
         Listen(GameplayAction::WAVE_PASSED, "WAVE_PASSED");
-    }
-
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
     // The gameplay scene: a spawn point and the controller, woken with its fields set.
@@ -172,9 +167,6 @@ protected:
     std::vector<std::string> events;
     std::vector<double> eventTimes;
     std::vector<std::any> params;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(GameControllerTest, ChangeStateRemembersThePreviousAndRevertGoesBackOnce) {
@@ -188,6 +180,16 @@ TEST_F(GameControllerTest, ChangeStateRemembersThePreviousAndRevertGoesBackOnce)
     GameController::RevertState();
     EXPECT_EQ(GameController::state, GameState::Playing) << "a second revert changes nothing";
     EXPECT_TRUE(GameController::IsPlaying());
+}
+
+TEST_F(GameControllerTest, TheSharedStatesStartOverWithEveryRuntime) {
+    GameController::ChangeState(GameState::Playing);
+    GameController::ChangeState(GameState::Gameover);
+    Vorn_WaveController::PauseWave();
+    RestartRuntime();
+    EXPECT_TRUE(GameController::state == GameState::Starting);
+    EXPECT_TRUE(GameController::PreviousState() == GameState::Starting);
+    EXPECT_TRUE(Vorn_WaveController::state == Vorn_State::RUNNING);
 }
 
 TEST_F(GameControllerTest, LevelStartsPlayingAndTheFirstWaveBeginsOneSecondLater) {

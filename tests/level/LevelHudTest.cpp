@@ -28,15 +28,11 @@ class LevelHudTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         engine::GameObject* data = engine::GameObject::Create("Data");
         data->AddComponent<Corvane::ActionEventDispatcher::ActionEventDispatcher>();
         save = data->AddComponent<UserDataHandler>();
         hud = engine::GameObject::Create("HUD")->AddComponent<LevelHud>(true);
-    }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
     template <typename Id>
@@ -51,9 +47,6 @@ protected:
 
     UserDataHandler* save = nullptr;
     LevelHud* hud = nullptr;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(LevelHudTest, CoinsChangeOnlyWithTheirEvents) {

@@ -85,17 +85,12 @@ class LevelRunTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         folder.Write("enemy_sets.json", kEnemySets);
         folder.Write("proof_level.json", kLevel);
         BuildDataScene();
         RunFrames(1);
         BuildGameplayScene();
-    }
-
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
     void BuildDataScene() {
@@ -180,9 +175,6 @@ protected:
     std::vector<std::string> events;
     std::vector<double> eventTimes;
     std::vector<float> progressAtPass;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(LevelRunTest, PlaysFromStartingToCompletedInOrderAndOnTime) {

@@ -36,11 +36,6 @@ protected:
         enemy->transform()->SetPosition({ShieldLinePrefab::kLineX + 2.0f, 2.4f, 0.0f});
         EnemyPrefabs::BuildStandIn(*enemy, "enemy_grunt", 4.0f);
     }
-    void TearDown() override {
-        GameController::ResetStates();
-        HeadlessTest::TearDown();
-    }
-
     ShieldLine* line = nullptr;
     engine::GameObject* enemy = nullptr;
     int deaths = 0;

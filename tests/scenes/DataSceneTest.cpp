@@ -15,18 +15,11 @@ class DataSceneTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         assets = test::LoadProjectAssets();
-    }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
     std::shared_ptr<const GameAssets> assets;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(DataSceneTest, EverySingletonIsInPlaceAndTheFirstStartHasRun) {

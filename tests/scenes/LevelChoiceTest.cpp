@@ -23,10 +23,6 @@ protected:
         HeadlessTest::SetUp();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(nullptr);
-    }
 
     // Starts a fresh progress with that choice and runs a few frames.
     void Start(LevelPreviewScene::LevelChoice choice) {

@@ -54,10 +54,6 @@ protected:
         HeadlessTest::SetUp();
         m_assets = std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR));
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(nullptr);
-    }
 
     // Plays the first level of a fresh progress to its end; the state every 30 frames.
     std::vector<std::uint64_t> PlayFirstLevel(std::uint64_t seed) {

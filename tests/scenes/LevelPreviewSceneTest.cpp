@@ -25,12 +25,8 @@ class LevelPreviewSceneTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         assets = test::LoadProjectAssets();
-    }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
     }
 
     // Registers the scenes as the app does and opens the data scene, then plays until the
@@ -50,9 +46,6 @@ protected:
 
     std::shared_ptr<const GameAssets> assets;
     std::vector<std::string> lines;
-
-private:
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
 };
 
 TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnouncedCoins) {

@@ -16,6 +16,12 @@ TEST_F(ObjectTest, EveryObjectHasItsOwnId) {
     EXPECT_NE(first->transform()->GetInstanceID(), first->GetInstanceID());
 }
 
+TEST_F(ObjectTest, IdsCountTheSameWayInEveryRuntime) {
+    const std::uint64_t first = engine::GameObject::Create("A")->GetInstanceID();
+    RestartRuntime();
+    EXPECT_EQ(engine::GameObject::Create("A")->GetInstanceID(), first) << "so runs with one seed match";
+}
+
 TEST_F(ObjectTest, RefEmptiesAtTheEndOfTheFrameOfDestroy) {
     engine::GameObject* object = engine::GameObject::Create("Thing");
     engine::Ref<engine::GameObject> ref = object;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/SystemClock.h"
+#include "tests/support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(PlatformServicesTest, AFailingOpenerIsReported) {
 }
 
 TEST(PlatformServicesTest, TheCurrentOneIsTheLastMadeCurrentWhileItLives) {
+    test::FreshRuntime runtime;
     const PlatformServices& fallback = PlatformServices::Current();
     EXPECT_EQ(fallback.device().screenWidth, 0);
     {

@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 
 #include "engine/core/LogCapture.h"
+#include "tests/support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -207,11 +208,19 @@ TEST(PrefsTest, DefaultFolderFollowsXdgDataHome) {
     if (savedXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
-TEST(PrefsTest, SharedStoreCanBeReplaced) {
-    auto previous = engine::Prefs::SetShared(engine::Prefs::InMemory());
-    engine::Prefs::Shared().SetInt("k", 9);
-    auto mine = engine::Prefs::SetShared(std::move(previous));
-    EXPECT_EQ(mine->GetInt("k"), 9);
+TEST(PrefsTest, TheSharedStoreBelongsToTheRuntime) {
+    std::unique_ptr<engine::Prefs> mine;
+    {
+        test::FreshRuntime runtime;
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        engine::Prefs::Shared().SetInt("k", 9);
+        mine = engine::Prefs::SetShared(nullptr);
+        EXPECT_EQ(mine->GetInt("k"), 9) << "handed back whole";
+    }
+    test::FreshRuntime next;
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::Prefs::Shared().GetInt("k", -1), -1) << "a new Runtime starts with a store of its own";
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "kept in memory only"));
 }
 
 // The document written at step n: its size grows with n, so later ones span many pages.

@@ -12,8 +12,8 @@ void PrepareRuntime(engine::Runtime& runtime) {
     runtime.Install<engine::PhysicsWorld>();
     engine::RenderModule::Install(runtime);
     engine::DrawModule::Install(runtime);
-    Corvane::Brasswing::GameController::ResetStates();
-    Corvane::Vornhold::Vorn_WaveController::ResetState();
+    Corvane::Brasswing::GameController::InstallState(runtime);
+    Corvane::Vornhold::Vorn_WaveController::InstallState(runtime);
 }
 
 }  // namespace test

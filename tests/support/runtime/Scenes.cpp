@@ -15,8 +15,8 @@ void PrepareRuntime(engine::Runtime& runtime) {
     engine::RenderModule::Install(runtime);
     engine::DrawModule::Install(runtime);
     engine::Input::InstallState(runtime);
-    Corvane::Brasswing::GameController::ResetStates();
-    Corvane::Vornhold::Vorn_WaveController::ResetState();
+    Corvane::Brasswing::GameController::InstallState(runtime);
+    Corvane::Vornhold::Vorn_WaveController::InstallState(runtime);
 }
 
 }  // namespace test
