@@ -23,6 +23,19 @@ LoopState& State() { return Runtime::Current().loop(); }
 // Fixed steps are counted in scaled time; a tiny tolerance keeps 0.1 s from giving 4 steps.
 constexpr double kStepTolerance = 1e-9;
 
+// Calls every system present when the walk began, in order, without copying the list: one
+// removed on the way is skipped (its place is emptied and closed after the walk), one
+// added on the way waits for the next walk.
+template <typename Call>
+void ForEachSystem(LoopState& state, Call call) {
+    ++state.walks;
+    const std::size_t count = state.systems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (EngineSystem* system = state.systems[i]) call(*system);
+    }
+    if (--state.walks == 0) std::erase(state.systems, nullptr);
+}
+
 void RunFixedSteps() {
     LoopState& state = State();
     state.fixedRemainder += Time::deltaTime();
@@ -31,8 +44,7 @@ void RunFixedSteps() {
         state.fixedRemainder -= step;
         Time::SetInFixedStep(true);
         World::Get().RunFixedUpdate();
-        const std::vector<EngineSystem*> systems = state.systems;
-        for (EngineSystem* system : systems) system->FixedStep(static_cast<float>(step));
+        ForEachSystem(state, [step](EngineSystem& system) { system.FixedStep(static_cast<float>(step)); });
         Time::SetInFixedStep(false);
     }
 }
@@ -44,19 +56,18 @@ void Application::Frame(double unscaledSeconds) {
     World& world = World::Get();
     Time::BeginFrame(std::clamp(unscaledSeconds, 0.0, kMaximumDeltaTime));
 
-    const std::vector<EngineSystem*> systems = state.systems;
-    for (EngineSystem* system : systems) system->PollInput();
+    ForEachSystem(state, [](EngineSystem& system) { system.PollInput(); });
     world.RunStart();
     RunFixedSteps();
     world.RunUpdate();
     InvokeScheduler::Get().RunDue();
     RoutineScheduler::Get().ResumeDue();
     world.RunLateUpdate();
-    for (EngineSystem* system : std::vector<EngineSystem*>(state.systems)) system->Render();
+    ForEachSystem(state, [](EngineSystem& system) { system.Render(); });
     world.ProcessDestructions();
     SceneManager::ProcessPending();
     world.ProcessDestructions();
-    for (EngineSystem* system : std::vector<EngineSystem*>(state.systems)) system->EndOfFrame();
+    ForEachSystem(state, [](EngineSystem& system) { system.EndOfFrame(); });
 }
 
 void Application::RunLoop() {
@@ -95,7 +106,13 @@ void Application::AddSystem(EngineSystem* system) {
 
 // A system may outlive the Runtime (the app's back ends close after it): it has left the loop then.
 void Application::RemoveSystem(EngineSystem* system) {
-    if (Runtime::Exists()) std::erase(State().systems, system);
+    if (!Runtime::Exists()) return;
+    LoopState& state = State();
+    if (state.walks == 0) {
+        std::erase(state.systems, system);
+        return;
+    }
+    std::replace(state.systems.begin(), state.systems.end(), system, static_cast<EngineSystem*>(nullptr));
 }
 
 }  // namespace engine

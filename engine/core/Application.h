@@ -42,6 +42,8 @@ public:
     // The loop's state, owned by the Runtime.
     struct LoopState {
         std::vector<EngineSystem*> systems;
+        // Walks of the systems under way; while there are any, a removed system leaves a hole.
+        int walks = 0;
         double fixedRemainder = 0.0;
         int targetFrameRate = -1;
         bool quitRequested = false;

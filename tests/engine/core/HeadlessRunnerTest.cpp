@@ -42,4 +42,31 @@ TEST_F(HeadlessRunnerTest, SystemsAreCalledAtTheirPlaceInTheFrame) {
     EXPECT_EQ(system.calls, (std::vector<std::string>{"input", "fixed", "render", "end"}));
 }
 
+// Takes another system out of the loop, and puts a third in, from its own render.
+struct RearrangingSystem : RecordingSystem {
+    engine::EngineSystem* leaving = nullptr;
+    engine::EngineSystem* joining = nullptr;
+    void Render() override {
+        RecordingSystem::Render();
+        engine::Application::RemoveSystem(leaving);
+        engine::Application::AddSystem(joining);
+    }
+};
+
+TEST_F(HeadlessRunnerTest, ASystemChangingTheLoopInMidPhaseTakesEffectForThoseNotYetCalled) {
+    RearrangingSystem first;
+    RecordingSystem leaving;
+    RecordingSystem joining;
+    first.leaving = &leaving;
+    first.joining = &joining;
+    engine::Application::AddSystem(&first);
+    engine::Application::AddSystem(&leaving);
+    runner = engine::HeadlessRunner(0.02);
+    RunFrames(1);
+    EXPECT_EQ(leaving.calls, (std::vector<std::string>{"input", "fixed"})) << "gone before its render";
+    EXPECT_EQ(joining.calls, (std::vector<std::string>{"end"})) << "joins with the next walk";
+    engine::Application::RemoveSystem(&first);
+    engine::Application::RemoveSystem(&joining);
+}
+
 }  // namespace
