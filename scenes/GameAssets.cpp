@@ -1,9 +1,9 @@
 #include "scenes/GameAssets.h"
 
+#include "data/CatalogLoader.h"
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "framework/ObjectPoolerLoader.h"
-#include "data/CatalogLoader.h"
 
 #include <algorithm>
 #include <cstdlib>

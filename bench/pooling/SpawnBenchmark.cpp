@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
-#include "engine/render/RenderModule.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderModule.h"
 #include "framework/Pooler.h"
 #include "framework/PoolersManager.h"
 

@@ -28,8 +28,10 @@ std::vector<BehaviourList::Entry>::const_iterator BehaviourList::Find(std::uint6
 
 void BehaviourList::Add(Behaviour* behaviour) {
     if (Contains(behaviour)) return;
-    if (m_walks > 0) m_waiting.push_back(behaviour);
-    else Insert(behaviour);
+    if (m_walks > 0)
+        m_waiting.push_back(behaviour);
+    else
+        Insert(behaviour);
 }
 
 void BehaviourList::Insert(Behaviour* behaviour) {

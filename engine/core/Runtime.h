@@ -48,9 +48,8 @@ public:
         if (Find<T>() != nullptr) FailModule(typeid(T), "is installed twice");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& installed = *owned;
-        m_modules.push_back(Module{&kModuleKey<T>, Erased(owned.release(), [](void* object) {
-                                       delete static_cast<T*>(object);
-                                   })});
+        m_modules.push_back(
+            Module{&kModuleKey<T>, Erased(owned.release(), [](void* object) { delete static_cast<T*>(object); })});
         return installed;
     }
 

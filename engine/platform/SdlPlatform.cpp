@@ -110,6 +110,16 @@ void SdlPlatform::StartSdl(bool offscreen) {
     m_sdlStarted = true;
 }
 
+void SdlPlatform::RefuseAScreenlessWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current != nullptr ? current : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ShowsNothing(driver) && !DriverChosenByUser())
+        throw std::runtime_error("no display: SDL found no screen to open a window on (it fell back to its '" + driver +
+                                 "' driver); use --headless or --screenshot");
+}
+
 void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
     SdlDisplay::Options display;
     display.mode = offscreen ? SdlDisplay::Mode::Offscreen
@@ -118,16 +128,12 @@ void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
     display.logicalHeight = options.display.logicalHeight;
     display.windowWidth = options.windowWidth > 0 ? options.windowWidth : options.display.logicalWidth;
     display.windowHeight = options.windowHeight > 0 ? options.windowHeight : options.display.logicalHeight;
+    // Found out before any window is made: a window on a driver that shows nothing would
+    // still start a GL driver for its renderer, only to be closed again.
+    if (!offscreen) RefuseAScreenlessWindow();
     std::string error;
     std::unique_ptr<SdlDisplay> opened = SdlDisplay::Open(display, error);
     if (opened == nullptr) throw std::runtime_error(error);
-    if (!offscreen) {
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver != nullptr && ShowsNothing(driver) && !DriverChosenByUser())
-            throw std::runtime_error(std::string("no display: SDL found no screen to open a window on (it fell back "
-                                                 "to its '") +
-                                     driver + "' driver); use --headless or --screenshot");
-    }
     SDL_Window* window = opened->window();
     auto render = std::make_unique<SdlRenderSystem>(
         std::move(opened), SpriteCatalog::Recipes(),
