@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane::Brasswing {
+
+// The gauge over an enemy, drawn in the world: a fill sprite scaled along x from its left
+// edge. It copies the rotation of its root every frame; damage numbers rise from
+// floatingDamagePoint.
+class HealthBar : public engine::Behaviour {
+public:
+    // Where damage numbers appear; the bar's own transform when not set.
+    engine::Transform* floatingDamagePoint = nullptr;
+
+    // fill is the child sprite whose x scale shows the value; fullWidth its width at 1.
+    void SetFill(engine::Transform* fill, float fullWidth);
+
+    // Sets the gauge to progress (1 - progress when isReverse), kept within [0, 1].
+    virtual void UpdateValue(float progress, bool isReverse);
+    float FillAmount() const { return m_fillAmount; }
+    // Activates or deactivates the bar object.
+    void Show(bool show);
+    engine::Transform* Root() const { return m_root; }
+    void SetRoot(engine::Transform* root) { m_root = root; }
+
+    void Update() override;
+
+private:
+    engine::Transform* m_fill = nullptr;
+    float m_fullWidth = 1.0f;
+    float m_fillAmount = 1.0f;
+    engine::Transform* m_root = nullptr;
+};
+
+}  // namespace Corvane::Brasswing
