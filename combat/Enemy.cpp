@@ -54,9 +54,11 @@ void Enemy::Init(bool isBoss) {
     LoadStats();
     if (m_bonusReceiver != nullptr) m_bonusReceiver->UpdateSkillBoosterBonus();
     if (m_skillAffected != nullptr) m_skillAffected->SetupSkill();
-    // Restart, so that an enemy put back in its pool while walking (not dead) starts its
-    // walk afresh: standing until its walk animation lets it move.
-    m_fsm.ChangeState(EnemyState::Walk, engine::Reentry::Restart);
+    m_fsm.ChangeState(EnemyState::Walk);
+}
+
+void Enemy::OnDisable() {
+    if (m_fsm.CurrentState() && !IsDead()) m_fsm.ChangeState(EnemyState::Dead);
 }
 
 void Enemy::LoadStats() {

@@ -39,6 +39,9 @@ public:
     // Remembers the current state, then switches.
     void ChangeState(EnemyState state);
 
+    // An enemy put back in its pool alive (it left the play area) leaves its state the way
+    // a death does, so its next release starts from a clean machine.
+    void OnDisable() override;
     void Update() override { m_fsm.Update(); }
     void FixedUpdate() override { m_fsm.FixedUpdate(); }
 
