@@ -10,6 +10,7 @@ namespace Corvane::Brasswing {
 void HealthBar::SetFill(engine::Transform* fill, float fullWidth) {
     m_fill = fill;
     m_fullWidth = fullWidth;
+    if (fill != nullptr) m_fullScaleX = fill->localScale().x;
 }
 
 void HealthBar::UpdateValue(float progress, bool isReverse) {
@@ -18,7 +19,7 @@ void HealthBar::UpdateValue(float progress, bool isReverse) {
     m_fillAmount = std::clamp(value, 0.0f, 1.0f);
     if (m_fill == nullptr) return;
     const engine::Vector3 scale = m_fill->localScale();
-    m_fill->SetLocalScale({m_fillAmount, scale.y, scale.z});
+    m_fill->SetLocalScale({m_fullScaleX * m_fillAmount, scale.y, scale.z});
     const engine::Vector3 position = m_fill->localPosition();
     m_fill->SetLocalPosition({-0.5f * m_fullWidth * (1.0f - m_fillAmount), position.y, position.z});
 }

@@ -16,7 +16,8 @@ public:
     // Where damage numbers appear; the bar's own transform when not set.
     engine::Transform* floatingDamagePoint = nullptr;
 
-    // fill is the child sprite whose x scale shows the value; fullWidth its width at 1.
+    // fill is the child sprite whose x scale shows the value (its scale now is the full
+    // bar); fullWidth its width when full.
     void SetFill(engine::Transform* fill, float fullWidth);
 
     // Sets the gauge to progress (1 - progress when isReverse), kept within [0, 1].
@@ -32,6 +33,7 @@ public:
 private:
     engine::Transform* m_fill = nullptr;
     float m_fullWidth = 1.0f;
+    float m_fullScaleX = 1.0f;
     float m_fillAmount = 1.0f;
     engine::Transform* m_root = nullptr;
 };
