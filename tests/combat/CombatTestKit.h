@@ -54,6 +54,12 @@ namespace test {
 using Corvane::Brasswing::GameController;
 using Corvane::Brasswing::GameState;
 
+// The project's asset folder, as the test program was told.
+inline std::filesystem::path AssetsFolder() {
+    const char* folder = std::getenv("BRASSWING_ASSETS");
+    return folder != nullptr ? folder : "assets";
+}
+
 inline constexpr int kEnemyLayer = 8;
 inline constexpr int kShieldLayer = 9;
 inline constexpr int kDeadLayer = 10;
@@ -156,11 +162,6 @@ protected:
         GameController::ResetStates();
         HeadlessTest::TearDown();
         engine::Prefs::SetShared(std::move(m_previousPrefs));
-    }
-
-    static std::filesystem::path AssetsFolder() {
-        const char* folder = std::getenv("BRASSWING_ASSETS");
-        return folder != nullptr ? folder : "assets";
     }
 
     // Dispatcher, save data and catalog, then the pools (enemy kinds given as recipes);
