@@ -35,13 +35,13 @@ void EnemyVisual::OnDisable() {
         m_enemy->OnTakeDamge.RemoveListener(m_onTakeDamage);
         m_enemy->OnDead.RemoveListener(m_onDead);
     }
-    if (m_healthBar != nullptr) m_healthBar->gameObject()->SetActive(false);
+    if (HealthBar* bar = m_healthBar.Get()) bar->gameObject()->SetActive(false);
     // The bar is back in its pool and may go to another enemy.
-    m_healthBar = nullptr;
+    m_healthBar.Reset();
 }
 
 void EnemyVisual::LateUpdate() {
-    if (m_healthBar != nullptr) m_healthBar->transform()->SetPosition(transform()->position() + m_hpBarOffset);
+    if (HealthBar* bar = m_healthBar.Get()) bar->transform()->SetPosition(transform()->position() + m_hpBarOffset);
 }
 
 void EnemyVisual::SpawnAppearVfx() { SpawnFromPool(m_keys.appearVfx, transform()->position()); }
@@ -51,19 +51,20 @@ void EnemyVisual::OnLoadStat(Stat* stat) {
     engine::GameObject* bar = SpawnFromPool(m_keys.healthBar, transform()->position());
     if (bar == nullptr) return;
     bar->transform()->SetLocalScale(m_hpBarScale);
-    m_healthBar = bar->GetComponent<HealthBar>();
-    if (m_healthBar == nullptr) return;
-    m_healthBar->Show(true);
-    m_healthBar->SetRoot(transform());
-    m_healthBar->UpdateValue(1.0f, false);
+    auto* healthBar = bar->GetComponent<HealthBar>();
+    m_healthBar = healthBar;
+    if (healthBar == nullptr) return;
+    healthBar->Show(true);
+    healthBar->SetRoot(transform());
+    healthBar->UpdateValue(1.0f, false);
 }
 
 void EnemyVisual::OnTakeDamage(float hpLeft) {
-    if (m_enemyStat == nullptr || m_healthBar == nullptr) return;
+    HealthBar* bar = m_healthBar.Get();
+    if (m_enemyStat == nullptr || bar == nullptr) return;
     const float fullHp = m_enemyStat->RealHp();
-    m_healthBar->UpdateValue(fullHp > 0.0f ? hpLeft / fullHp : 0.0f, false);
-    const engine::Transform* point =
-        m_healthBar->floatingDamagePoint != nullptr ? m_healthBar->floatingDamagePoint : m_healthBar->transform();
+    bar->UpdateValue(fullHp > 0.0f ? hpLeft / fullHp : 0.0f, false);
+    const engine::Transform* point = bar->floatingDamagePoint != nullptr ? bar->floatingDamagePoint : bar->transform();
     engine::GameObject* number = SpawnFromPool(m_keys.damageTxt, point->position());
     if (number == nullptr || m_enemy == nullptr) return;
     if (auto* floating = number->GetComponent<FloatingDamage>()) floating->UpdateDamageTxt(m_enemy->DamageTaked());
@@ -71,7 +72,7 @@ void EnemyVisual::OnTakeDamage(float hpLeft) {
 
 void EnemyVisual::OnDead() {
     SpawnFromPool(m_keys.deadVfx, transform()->position());
-    if (m_healthBar != nullptr) m_healthBar->Show(false);
+    if (HealthBar* bar = m_healthBar.Get()) bar->Show(false);
 }
 
 engine::GameObject* EnemyVisual::SpawnFromPool(const std::string& key, engine::Vector3 position) const {

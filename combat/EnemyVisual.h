@@ -2,6 +2,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
     EnemyVisual();
 
     void Configure(PoolKeys keys, engine::Vector3 hpBarOffset, engine::Vector3 hpBarScale);
-    HealthBar* CurrentHealthBar() const { return m_healthBar; }
+    HealthBar* CurrentHealthBar() const { return m_healthBar.Get(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -46,7 +47,8 @@ private:
     PoolKeys m_keys;
     engine::Vector3 m_hpBarOffset;
     engine::Vector3 m_hpBarScale = engine::Vector3::one();
-    HealthBar* m_healthBar = nullptr;
+    // A handle: at a scene's end the bar may be destroyed before this enemy.
+    engine::Ref<HealthBar> m_healthBar;
     Enemy* m_enemy = nullptr;
     EnemyStatSO* m_enemyStat = nullptr;
     engine::Action<Stat*> m_onLoadStat;

@@ -27,7 +27,7 @@ void HealthBar::UpdateValue(float progress, bool isReverse) {
 void HealthBar::Show(bool show) { gameObject()->SetActive(show); }
 
 void HealthBar::Update() {
-    if (m_root != nullptr) transform()->SetLocalRotation(m_root->rotation());
+    if (const engine::Transform* root = m_root.Get()) transform()->SetLocalRotation(root->rotation());
 }
 
 }  // namespace Corvane::Brasswing

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace Corvane::Brasswing {
 
@@ -25,7 +23,7 @@ public:
     float FillAmount() const { return m_fillAmount; }
     // Activates or deactivates the bar object.
     void Show(bool show);
-    engine::Transform* Root() const { return m_root; }
+    engine::Transform* Root() const { return m_root.Get(); }
     void SetRoot(engine::Transform* root) { m_root = root; }
 
     void Update() override;
@@ -35,7 +33,8 @@ private:
     float m_fullWidth = 1.0f;
     float m_fullScaleX = 1.0f;
     float m_fillAmount = 1.0f;
-    engine::Transform* m_root = nullptr;
+    // The enemy it follows, which may end before the bar does.
+    engine::Ref<engine::Transform> m_root;
 };
 
 }  // namespace Corvane::Brasswing
