@@ -19,6 +19,7 @@
 #include "combat/Shield.h"
 #include "combat/ShieldBonusReceiver.h"
 #include "combat/ShieldDetection.h"
+#include "combat/ShieldVisual.h"
 #include "combat/SkillCollectable.h"
 #include "data/DataGroup.h"
 #include "data/GameConfigSO.h"
@@ -116,6 +117,16 @@ public:
     void TakeDamage(float damage) override { hits.push_back(damage); }
 };
 
+// Counts how often copies of one effect template are enabled (taken from the pool).
+class SpawnCounter : public engine::Behaviour {
+public:
+    explicit SpawnCounter(int& counter) : m_counter(counter) {}
+    void OnEnable() override { ++m_counter; }
+
+private:
+    int& m_counter;
+};
+
 struct EnemyRecipe {
     float hp = 100.0f;
     float damage = 10.0f;
@@ -182,7 +193,8 @@ protected:
         }
         auto pooler = std::make_shared<Corvane::Vessik::ObjectPooler>();
         pooler->id = "test";
-        for (const std::string key : {"coin_drop", "chest_drop", "skill_drop", "hp_bar", "dmg_txt", "blast"})
+        for (const std::string key :
+             {"coin_drop", "chest_drop", "skill_drop", "hp_bar", "dmg_txt", "blast", "fx_appear", "fx_dead", "fx_hit"})
             pooler->pools.push_back(MakePool(key, 2));
         for (const auto& entry : enemies) pooler->pools.push_back(MakePool(entry.first, 1));
         auto* pools = engine::GameObject::Create("Pools")->AddComponent<Corvane::Vessik::PoolersManager>();
@@ -233,7 +245,10 @@ protected:
             root.AddComponent<engine::TextMesh>();
             root.AddComponent<FloatingDamage>();
         });
-        engine::Templates::Register("blast", [](engine::GameObject&) {});
+        for (const std::string key : {"blast", "fx_appear", "fx_dead", "fx_hit"}) {
+            engine::Templates::Register(
+                key, [this, key](engine::GameObject& root) { root.AddComponent<SpawnCounter>(effectsEnabled[key]); });
+        }
     }
 
     void BuildEnemy(engine::GameObject& root, const EnemyRecipe& recipe,
@@ -247,7 +262,7 @@ protected:
         auto* enemy = root.AddComponent<Enemy>();
         enemy->SetStat(stat);
         enemy->SetLayers(kEnemyLayer, kDeadLayer);
-        root.AddComponent<EnemyVisual>()->Configure({"", "dmg_txt", "hp_bar", ""}, {0.0f, 1.0f, 0.0f},
+        root.AddComponent<EnemyVisual>()->Configure({"fx_appear", "dmg_txt", "hp_bar", "fx_dead"}, {0.0f, 1.0f, 0.0f},
                                                     engine::Vector3::one());
         root.AddComponent<EnemyBonusReceiver>();
         if (recipe.skillAffected) root.AddComponent<EnemySkillAffected>();
@@ -285,6 +300,7 @@ protected:
         object->SetLayer(kShieldLayer);
         object->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 6.0f});
         object->AddComponent<ShieldBonusReceiver>();
+        object->AddComponent<ShieldVisual>()->SetGetHitVfx("fx_hit");
         auto* shield = object->AddComponent<Shield>();
         shield->SetShieldStat(shieldStat);
         return shield;
@@ -319,6 +335,8 @@ protected:
     std::shared_ptr<Corvane::Brasswing::ShieldStatSO> shieldStat;
     std::map<std::string, std::shared_ptr<Corvane::Brasswing::EnemyStatSO>> stats;
     std::map<std::string, int> counts;
+    // Enables of each effect's copies, the pool's own set-up included.
+    std::map<std::string, int> effectsEnabled;
     Corvane::Brasswing::UserDataHandler* save = nullptr;
     Corvane::Brasswing::DataGroup* catalog = nullptr;
 

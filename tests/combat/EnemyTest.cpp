@@ -211,6 +211,15 @@ TEST_F(EnemyTest, APooledEnemyReusedManyTimesStartsLikeAFreshOne) {
     }
 }
 
+TEST_F(EnemyTest, AppearAndDeathEffectsComeFromTheirPools) {
+    const int appearBefore = effectsEnabled["fx_appear"];
+    const int deadBefore = effectsEnabled["fx_dead"];
+    Enemy* enemy = Release();
+    EXPECT_EQ(effectsEnabled["fx_appear"], appearBefore + 1);
+    enemy->TakeDamage(1000.0f);
+    EXPECT_EQ(effectsEnabled["fx_dead"], deadBefore + 1);
+}
+
 TEST_F(EnemyTest, TheHealthBarFollowsTheHitsAndShowsTheDamage) {
     Enemy* enemy = Release();
     auto* visual = enemy->gameObject()->GetComponent<Corvane::Brasswing::EnemyVisual>();

@@ -2,9 +2,12 @@
 
 #include "combat/BattleWall.h"
 #include "combat/LimitArea.h"
+#include "combat/LimitAreaSceneFitter.h"
 #include "data/PassiveSkillSO.h"
 #include "data/Pref.h"
+#include "engine/render/Camera.h"
 #include "framework/GameplayAction.h"
+#include "prefabs/BoardArt.h"
 #include "tests/combat/CombatTestKit.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +64,15 @@ TEST_F(ShieldTest, AHitOfExactlyWhatIsLeftLosesTheLevel) {
         EXPECT_EQ(*hit, c.hits) << c.damage;
     }
     EXPECT_LT(shield->DurabilityRemainingRate(), 0.0f) << "no lower clamp after a breaking hit";
+}
+
+TEST_F(ShieldTest, EveryHitThatLeavesItStandingPlaysTheHitEffect) {
+    const int before = effectsEnabled["fx_hit"];
+    shield->TakeDamage(10.0f);
+    shield->TakeDamage(10.0f);
+    EXPECT_EQ(effectsEnabled["fx_hit"], before + 2);
+    shield->TakeDamage(500.0f);
+    EXPECT_EQ(effectsEnabled["fx_hit"], before + 2) << "a breaking hit loses the level instead";
 }
 
 TEST_F(ShieldTest, HitsChangeNothingUnlessPlayingAndNotInvincible) {
@@ -195,6 +207,17 @@ TEST_F(ShieldTest, TheLimitAreaSendsWhateverLeavesItBackToItsPool) {
     enemy->transform()->SetPosition({30.0f, 0.0f, 0.0f});
     RunFrames(2);
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
+}
+
+TEST_F(ShieldTest, TheLimitAreaFitterPutsTheAreaAtTheLeftEdgeOfTheView) {
+    Corvane::Brasswing::BoardArt::BuildCamera()->GetComponent<engine::Camera>()->SetAspect(540.0f / 960.0f);
+    engine::GameObject* area = engine::GameObject::Create("LimitArea");
+    auto* fitter = area->AddComponent<Corvane::Brasswing::LimitAreaSceneFitter>();
+    fitter->offset = {-1.0f, 2.0f};
+    RunFrames(1);
+    const engine::Vector3 position = area->transform()->position();
+    EXPECT_NEAR(position.x, -6.4f, 1e-3f) << "-1 from the left edge of a 10.8 wide view";
+    EXPECT_FLOAT_EQ(position.y, 2.0f);
 }
 
 TEST_F(ShieldTest, TheLevelFlowReloadsItThroughItsShieldInterface) {
