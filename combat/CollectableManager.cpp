@@ -18,7 +18,10 @@ void CollectableManager::Awake() {
 void CollectableManager::SpawnCollectable(engine::Vector3 position, int bonusMultier) {
     if (m_dataSO == nullptr || m_dataSO->collectableItems.empty()) return;
     const float total = std::accumulate(m_spawnRates.begin(), m_spawnRates.end(), 0.0f);
-    const int index = m_spawnRates.empty() ? 0 : PickIndex(m_spawnRates, engine::Random::Range(0.0f, total));
+    int index = m_spawnRates.empty() ? 0 : PickIndex(m_spawnRates, engine::Random::Range(0.0f, total));
+    // The weights are copied when the enemy is created; a table changed since falls back to
+    // its first item rather than reading past its end.
+    if (index >= static_cast<int>(m_dataSO->collectableItems.size())) index = 0;
     Vessik::PoolersManager* pools = Vessik::PoolersManager::Ins();
     if (pools == nullptr) return;
     const CollectableItem& item = m_dataSO->collectableItems[static_cast<std::size_t>(index)];
