@@ -1,9 +1,9 @@
 #include "scenes/GameAssets.h"
 
+#include "data/CatalogLoader.h"
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "framework/ObjectPoolerLoader.h"
-#include "data/CatalogLoader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +20,18 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.waves = std::make_shared<const Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(
         folder / "waves", Corvane::Vornhold::Vorn_WaveAssets::KnownTo(assets.poolers)));
     assets.catalog = Corvane::Brasswing::CatalogLoader::Load(folder, assets.References());
+    assets.combat = std::make_shared<const Corvane::Brasswing::CombatAssets>(Corvane::Brasswing::CombatAssets::Load(
+        folder / Corvane::Brasswing::CombatAssets::kFileName, assets.CombatReferences()));
     return assets;
+}
+
+CombatAssets::References GameAssets::CombatReferences() const {
+    const CatalogReferences catalogReferences = References();
+    CombatAssets::References references;
+    references.isPoolKey = catalogReferences.isKnownPoolKey;
+    references.isSprite = catalogReferences.isKnownPicture;
+    references.isEnemy = [this](std::string_view id) { return catalog.FindEnemy(id) != nullptr; };
+    return references;
 }
 
 CatalogReferences GameAssets::References() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/CombatAssets.h"
 #include "data/CatalogAssets.h"
 #include "data/CatalogReferences.h"
 #include "engine/platform/DisplaySettings.h"
@@ -28,12 +29,15 @@ public:
 
     // What the catalog's records may refer to: the loaded sprites, pools and wave templates.
     Corvane::Brasswing::CatalogReferences References() const;
+    // What combat.json may refer to: pools, sprites and the catalog's enemies.
+    Corvane::Brasswing::CombatAssets::References CombatReferences() const;
 
     std::filesystem::path folder;
     engine::DisplaySettings display;
     std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;
     std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
     Corvane::Brasswing::CatalogAssets catalog;
+    std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
 };
 
 }  // namespace Corvane::Brasswing
