@@ -122,6 +122,10 @@ ScriptedInputSource& ScriptedInputSource::Text(int frame, std::string utf8) {
     return Add({frame, Action::Text, {}, Space::Screen, KeyCode::None, std::move(utf8)});
 }
 
+ScriptedInputSource& ScriptedInputSource::LoseFocus(int frame) {
+    return Add({frame, Action::LoseFocus, {}, Space::Screen, KeyCode::None, {}});
+}
+
 void ScriptedInputSource::LoadFile(const std::filesystem::path& file) {
     LoadText(TextFile::Read(file, kMaxScriptBytes), file.string());
 }
@@ -204,6 +208,9 @@ void ScriptedInputSource::Poll(InputState& state) {
                 break;
             case Action::Text:
                 state.AddText(step.text);
+                break;
+            case Action::LoseFocus:
+                state.ReleaseAll();
                 break;
         }
     }

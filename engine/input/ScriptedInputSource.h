@@ -44,6 +44,9 @@ public:
     // Down on frame, up on the next frame.
     ScriptedInputSource& Key(int frame, KeyCode key);
     ScriptedInputSource& Text(int frame, std::string utf8);
+    // The window loses focus on frame: everything held is let go and the pointer reads as
+    // cancelled, as the window's own source reports it.
+    ScriptedInputSource& LoseFocus(int frame);
 
     // The largest script file read; a recorded hour of play is far smaller.
     static constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
@@ -66,7 +69,7 @@ public:
     bool finished() const;
 
 private:
-    enum class Action { Press, Move, Release, KeyDown, KeyUp, Text };
+    enum class Action { Press, Move, Release, KeyDown, KeyUp, Text, LoseFocus };
     struct Step {
         int frame = 0;
         Action action = Action::Move;

@@ -88,6 +88,16 @@ TEST_F(ScriptedInputTest, DragMovesInAStraightLineAndReleasesAtTheEnd) {
     EXPECT_EQ(journal, expected);
 }
 
+TEST_F(ScriptedInputTest, LosingFocusLetsGoOfTheHeldPointerAsCancelled) {
+    script->Press(1, {10, 20}).LoseFocus(2);
+    RunFrames(2);
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(engine::Input::GetMouseButtonCancelled(0));
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    RunFrames(1);
+    EXPECT_FALSE(engine::Input::GetMouseButtonCancelled(0)) << "the cancel lasts one frame";
+}
+
 TEST_F(ScriptedInputTest, WorldPointsGoThroughTheConverterHandedIn) {
     script->SetWorldToScreen([](Vector2 world) { return world * 10.0f; });
     script->Press(1, {1, 2}, Space::World);
