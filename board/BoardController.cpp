@@ -156,14 +156,16 @@ void BoardController::CheckMouseBehavior() {
     if (engine::Input::GetMouseButtonDown(0)) {
         m_prevMousePos = m_mousePos;
         m_dragDistance = 0.0f;
-        SendRayCast();
+        SendRayCast(true);
     }
     if (engine::Input::GetMouseButton(0) && m_carryingNode) OnItemSelected();
     if (engine::Input::GetMouseButtonUp(0)) {
         // Over the delete button the button's own release decides.
         if (m_selectedToDestroy) return;
-        if (m_dragDistance <= kTapDistance) OnItemCarryFail(nullptr);
-        else SendRayCast();
+        if (m_dragDistance <= kTapDistance)
+            OnItemCarryFail(nullptr);
+        else
+            SendRayCast(false);
     }
     m_dragDistance = DistanceXY(m_prevMousePos, m_mousePos);
 }
@@ -174,21 +176,26 @@ void BoardController::CancelCarry() {
     OnItemCarryFail(nullptr);
 }
 
-void BoardController::SendRayCast() {
+void BoardController::SendRayCast(bool pressed) {
     const engine::RaycastHit2D hit =
         engine::Physics2D::Raycast({m_mousePos.x, m_mousePos.y}, {0.0f, 0.0f}, kPointerRayLength, m_rayLayer);
-    if (hit) CheckRaycastHit(hit);
-    else CheckRaycastNotHit();
+    if (hit)
+        CheckRaycastHit(hit, pressed);
+    else
+        CheckRaycastNotHit();
 }
 
-void BoardController::CheckRaycastHit(const engine::RaycastHit2D& hit) {
+void BoardController::CheckRaycastHit(const engine::RaycastHit2D& hit, bool pressed) {
     Node* node = hit.collider()->gameObject()->GetComponent<Node>();
     if (node == nullptr) return;
     const bool carrying = static_cast<bool>(m_carryingNode);
     const bool full = node->state == NodeState::Full;
-    if (full && !carrying) GrapItem(node);
-    else if (!full && carrying) DropToEmptyNode(node);
-    else if (full && carrying) DropToFullNode(node);
+    if (full && !carrying && pressed)
+        GrapItem(node);
+    else if (!full && carrying)
+        DropToEmptyNode(node);
+    else if (full && carrying)
+        DropToFullNode(node);
 }
 
 void BoardController::CheckRaycastNotHit() {
@@ -226,8 +233,8 @@ void BoardController::DropToEmptyNode(Node* node) {
 void BoardController::DropToFullNode(Node* node) {
     const NodeItem* target = node->CurNodeItem();
     const NodeItem* carried = m_carryingNode.Get();
-    const bool mergeable = target != nullptr && target != carried && target->Id() == carried->Id() &&
-                           carried->Id() < UnitTypeCount() - 1;
+    const bool mergeable =
+        target != nullptr && target != carried && target->Id() == carried->Id() && carried->Id() < UnitTypeCount() - 1;
     if (mergeable) {
         engine::Log::Info("merged");
         OnItemMergedWithTarget(node->Id());
@@ -276,8 +283,10 @@ void BoardController::Merge(Node* node) {
 
 void BoardController::OnItemCarryFail(Node* target) {
     state = BoardState::None;
-    if (target == nullptr) BackToOldNode();
-    else Swap(target);
+    if (target == nullptr)
+        BackToOldNode();
+    else
+        Swap(target);
 }
 
 void BoardController::Swap(Node* other) {
@@ -285,8 +294,10 @@ void BoardController::Swap(Node* other) {
     if (carried == nullptr) return;
     Node* home = carried->GetNode();
     NodeItem* displaced = other->CurNodeItem();
-    if (home != nullptr && displaced != nullptr) home->UpdateNode(displaced);
-    else if (home != nullptr) home->ChangeStateTo(NodeState::Empty);
+    if (home != nullptr && displaced != nullptr)
+        home->UpdateNode(displaced);
+    else if (home != nullptr)
+        home->ChangeStateTo(NodeState::Empty);
     other->UpdateNode(carried);
     TriggerGun(carried);
     m_carryingNode.Reset();

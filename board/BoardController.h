@@ -79,8 +79,10 @@ private:
     // The pointer went away mid-drag (focus lost, minimised, a position that is no number):
     // the carried unit goes home and nothing is dropped or deleted.
     void CancelCarry();
-    void SendRayCast();
-    void CheckRaycastHit(const engine::RaycastHit2D& hit);
+    // pressed: the test of a press (which may grab) rather than of a release (which may only
+    // drop: a release over a unit with nothing carried picks nothing up).
+    void SendRayCast(bool pressed);
+    void CheckRaycastHit(const engine::RaycastHit2D& hit, bool pressed);
     void CheckRaycastNotHit();
     void GrapItem(Node* node);
     void OnItemSelected();

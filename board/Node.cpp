@@ -36,7 +36,12 @@ void Node::UpdateNode(NodeItem* nodeItem) {
 void Node::ItemGrabbed() {
     NodeItem* item = m_curNodeItem.Get();
     if (item == nullptr) return;
-    if (ChickenController* chicken = item->ChickenCtr()) chicken->StopShoot();
+    if (ChickenController* chicken = item->ChickenCtr()) {
+        chicken->StopShoot();
+        // A carried unit stands on no slot, so it cannot start a burst between the board's
+        // stops; it gets its slot back when it is put down.
+        chicken->SetCurNode<Node>(nullptr);
+    }
     item->transform()->SetParent(nullptr, true);
 }
 
