@@ -1,9 +1,10 @@
 #include "scenes/GameAssets.h"
 
+#include "data/CatalogLoader.h"
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "framework/ObjectPoolerLoader.h"
-#include "data/CatalogLoader.h"
+#include "prefabs/BulletPrefabs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,11 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.waves = std::make_shared<const Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(
         folder / "waves", Corvane::Vornhold::Vorn_WaveAssets::KnownTo(assets.poolers)));
     assets.catalog = Corvane::Brasswing::CatalogLoader::Load(folder, assets.References());
+    const int unitTypes = assets.catalog.gunShop ? static_cast<int>(assets.catalog.gunShop->gunStats.size()) : 0;
+    assets.units = std::make_shared<const Corvane::Brasswing::UnitAssets>(Corvane::Brasswing::UnitAssets::Load(
+        folder, unitTypes, assets.References().isKnownPoolKey, assets.References().isKnownPicture));
+    // Like the sprites, the templates of the pools' bullets and effects are known from here on.
+    Corvane::Brasswing::BulletPrefabs::Register(*assets.units);
     return assets;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/DisplaySettings.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
+#include "prefabs/UnitAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;
     std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
     Corvane::Brasswing::CatalogAssets catalog;
+    std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
 };
 
 }  // namespace Corvane::Brasswing
