@@ -53,6 +53,7 @@ void BoardController::SetNodes(std::vector<Node*> nodes) { m_nodes.assign(nodes.
 
 void BoardController::Awake() {
     MakeSingleton(false);
+    if (Ins() != this) return;  // a second board: its object is on its way out
     if (DataGroup* catalog = DataGroup::Ins()) catalog->InstallBoard(this);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "framework/PoolersManager.h"
 
+#include <cmath>
+
 namespace Corvane::Brasswing {
 
 namespace {
@@ -43,7 +45,8 @@ void GunVisual::OnDisable() {
 }
 
 void GunVisual::Update() {
-    const float step = m_kickBackForce * m_kickBackForceMulti * engine::Time::deltaTime();
+    // A negative force kicks the other way; it recovers just as fast.
+    const float step = std::abs(m_kickBackForce) * m_kickBackForceMulti * engine::Time::deltaTime();
     transform()->SetLocalPosition(MoveTowards(transform()->localPosition(), m_startPos, step));
 }
 

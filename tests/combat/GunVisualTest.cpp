@@ -31,15 +31,32 @@ TEST_F(GunVisualTest, EveryShotFlashesEachMuzzleOnceHoweverOftenTheGunWasEnabled
 }
 
 TEST_F(GunVisualTest, TheGunKicksBackAndRecoversInATenthOfASecond) {
+    for (float force : {0.15f, -0.15f}) {
+        SCOPED_TRACE(force);
+        const Unit unit = MakeUnit(Stat(10.0f, 0.0f));
+        unit.visual->SetKickBack(force, 10.0f, false);
+        engine::Transform* gun = unit.visual->transform();
+        const engine::Vector3 rest = unit.visual->StartPos();
+        unit.visual->Kickback();
+        EXPECT_FLOAT_EQ(gun->localPosition().x, rest.x + force);
+        RunFrames(1);
+        const float recovered = force > 0.0f ? 1.5f / 30.0f : -1.5f / 30.0f;
+        EXPECT_NEAR(gun->localPosition().x, rest.x + force - recovered, 1e-4) << "1.5 units per second";
+        RunSeconds(0.1);
+        EXPECT_FLOAT_EQ(gun->localPosition().x, rest.x);
+    }
+}
+
+TEST_F(GunVisualTest, VerticalJitterStaysInItsRange) {
     const Unit unit = MakeUnit(Stat(10.0f, 0.0f));
-    engine::Transform* gun = unit.visual->transform();
+    unit.visual->SetKickBack(0.15f, 10.0f, true);
     const engine::Vector3 rest = unit.visual->StartPos();
-    unit.visual->Kickback();
-    EXPECT_FLOAT_EQ(gun->localPosition().x, rest.x + 0.15f);
-    RunFrames(1);
-    EXPECT_NEAR(gun->localPosition().x, rest.x + 0.15f - 1.5f / 30.0f, 1e-4) << "1.5 units per second";
-    RunSeconds(0.1);
-    EXPECT_FLOAT_EQ(gun->localPosition().x, rest.x);
+    for (int shot = 0; shot < 200; ++shot) {
+        unit.visual->Kickback();
+        const float dy = unit.visual->transform()->localPosition().y - rest.y;
+        EXPECT_GE(dy, -0.035f);
+        EXPECT_LE(dy, 0.025f);
+    }
 }
 
 }  // namespace
