@@ -28,6 +28,8 @@ void GunController::Awake() { m_bonusReceiver = gameObject()->GetComponent<GunBo
 
 void GunController::Update() { ReduceFirerate(); }
 
+void GunController::OnDisable() { m_isShooting = false; }
+
 void GunController::Init(int gunId) {
     m_curGunId = gunId;
     LoadStats(gunId);

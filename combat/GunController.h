@@ -29,6 +29,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Deactivation ends the burst routine, so the burst is over too: a unit back in its pool
+    // must not come out of it still "emitting".
+    void OnDisable() override;
 
     // Called on every placement on the board: loads the stats of that type and the bonuses.
     void Init(int gunId);

@@ -88,6 +88,32 @@ TEST_F(ChickenControllerTest, TheUnitPlaysShootWhileABurstEmitsAndIdleOtherwise)
     EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
 }
 
+TEST_F(ChickenControllerTest, AUnitPutBackInItsPoolMidBurstFiresLikeAFreshOneWhenReused) {
+    StartPools();
+    GameController::state = GameState::Playing;
+    const Unit unit = MakeUnit(Stat(10.0f, 0.0f, 4, 1.0f), 2);
+    FakeSlot* slot = MakeSlot(false);
+    unit.chicken->SetCurNode(slot);
+    unit.gun->Init(0);
+    int shots = 0;
+    unit.gun->OnShoot.AddListener([&](engine::Transform*) { ++shots; });
+    for (int reuse = 0; reuse < 20; ++reuse) {
+        SCOPED_TRACE(reuse);
+        while (!unit.gun->IsShooting()) RunFrames(1);
+        unit.root->SetActive(false);
+        unit.root->SetActive(true);
+        unit.chicken->SetCurNode(slot);
+        unit.gun->Init(0);
+        shots = 0;
+        int flashes = ActiveCopies(kImpact);
+        RunSeconds(2.5);
+        EXPECT_GE(shots, 8) << "at least two full bursts of four shots from two muzzles";
+        EXPECT_EQ(shots % 2, 0) << "every shot fires both muzzles";
+        flashes = ActiveCopies(kImpact) - flashes;
+        EXPECT_LE(flashes, shots) << "one flash per muzzle per shot, however often it was reused";
+    }
+}
+
 TEST_F(ChickenControllerTest, ThePreviewIsTheGunStatsPicture) {
     const Unit unit = MakeUnit(Stat(10.0f, 0.0f));
     EXPECT_EQ(unit.chicken->ChickenPreview(), "chicken_test");
