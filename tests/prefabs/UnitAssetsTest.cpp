@@ -52,14 +52,13 @@ struct BadCase {
 TEST(UnitAssetsTest, BrokenNumbersAndReferencesStopTheStartWithFileAndPath) {
     const BadCase cases[] = {
         {"negative speed", [](auto& j) { j["bullets"][0]["speed"] = -1.0; }, "bullets[0].speed", "out of range"},
-        {"bullets that stand still", [](auto& j) { j["bullets"][0]["speed"] = 0.0; }, "bullets[0].speed",
-         "above 0"},
+        {"bullets that stand still", [](auto& j) { j["bullets"][0]["speed"] = 0.0; }, "bullets[0].speed", "above 0"},
         {"a bullet that never ends", [](auto& j) { j["bullets"][1]["lifetime"] = 0.0; }, "bullets[1].lifetime",
          "above 0"},
         {"no such physics layer", [](auto& j) { j["bullets"][0]["targetLayer"] = 32; }, "bullets[0].targetLayer",
          "out of range"},
-        {"a hit effect nobody authored", [](auto& j) { j["bullets"][1]["hitPool"] = "nope"; },
-         "bullets[1].hitPool", "no effect"},
+        {"a hit effect nobody authored", [](auto& j) { j["bullets"][1]["hitPool"] = "nope"; }, "bullets[1].hitPool",
+         "no effect"},
         {"a bullet key nobody authored", [](auto& j) { j["units"][3]["bulletPool"] = "bullet_99"; },
          "units[3].bulletPool", "no bullet"},
         {"a gun without muzzles", [](auto& j) { j["units"][0]["muzzles"] = nlohmann::json::array(); },
@@ -73,8 +72,8 @@ TEST(UnitAssetsTest, BrokenNumbersAndReferencesStopTheStartWithFileAndPath) {
          "units[2].kickBackMulti", "above 0"},
         {"a pool nobody has", [](auto& j) { j["effects"][1]["key"] = "muzzle_impact_missing"; }, "effects[1].key",
          "no pool"},
-        {"a sprite nobody drew", [](auto& j) { j["bullets"][2]["sprite"] = "no_such_sprite"; },
-         "bullets[2].sprite", "no sprite"},
+        {"a sprite nobody drew", [](auto& j) { j["bullets"][2]["sprite"] = "no_such_sprite"; }, "bullets[2].sprite",
+         "no sprite"},
         {"a missing member", [](auto& j) { j["units"][1].erase("yKickback"); }, "units[1].yKickback", "missing"},
     };
     for (const BadCase& c : cases) {
