@@ -206,6 +206,8 @@ void BoardController::CheckRaycastNotHit() {
 void BoardController::GrapItem(Node* node) {
     if (node->CurNodeItem() == nullptr) return;
     m_carryingNode = node->CurNodeItem();
+    // A new carry starts away from the delete button, whatever the last one left behind.
+    m_selectedToDestroy = false;
     node->ItemGrabbed();
 }
 
