@@ -183,6 +183,28 @@ TEST_F(BoardControllerTest, OnlyUnitsOnBattleSlotsStartShootingWhilePlaying) {
     EXPECT_TRUE(gun->CanShoot()) << "and it resumes shooting";
 }
 
+TEST_F(BoardControllerTest, AUnitSwappedOntoTheBenchFinishesItsBurstAndThenStops) {
+    GameController::state = GameState::Playing;
+    Layout({0, -1, -1, 1, -1, -1});
+    GunController* gun = board->GetNodeById(0)->CurNodeItem()->ChickenCtr()->GetGunController();
+    bool fired = false;
+    for (int frame = 0; frame < 45; ++frame) {
+        RunFrames(1);
+        fired = fired || gun->IsShooting();
+    }
+    ASSERT_TRUE(fired) << "it fires on its battle slot";
+    DragPath({SlotPoint(3), SlotPoint(0)});
+    ASSERT_EQ(Describe(), "1 . . 0 . .");
+    RunSeconds(0.5);
+    EXPECT_FALSE(gun->IsShooting()) << "whatever burst was running has ended";
+    bool firedAgain = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        firedAgain = firedAgain || gun->IsShooting();
+    }
+    EXPECT_FALSE(firedAgain) << "no new burst starts on the bench";
+}
+
 TEST_F(BoardControllerTest, PlacingFillsTheOnlyEmptySlotAndRefusesAFullBoard) {
     for (int free = 0; free < kSlots; ++free) {
         std::vector<int> types(kSlots, 1);
