@@ -217,6 +217,11 @@ TEST_F(BoardControllerTest, PlacingFillsTheOnlyEmptySlotAndRefusesAFullBoard) {
     const int before = ActiveUnits();
     board->PlaceItem(4);
     EXPECT_TRUE(log.Contains("No empty slot available!"));
+    Layout({-1, -1, -1, -1, -1, -1});
+    board->PlaceItem(12);
+    board->PlaceItem(-1);
+    EXPECT_EQ(Describe(), ". . . . . .") << "no unit of a type the catalog lacks";
+    Layout(std::vector<int>(kSlots, 1));
     EXPECT_TRUE(board->IsAllNodeFull());
     EXPECT_EQ(ActiveUnits(), before);
     ExpectNoUnitLostOrDuplicated();
