@@ -121,6 +121,21 @@ TEST_F(BoardControllerTest, MergesPostMergedEveryTimeAndUnlockedOnlyTheFirstTime
     ExpectNoUnitLostOrDuplicated();
 }
 
+TEST_F(BoardControllerTest, AMergeWhosePoolGivesNoUnitFreesTheSlotInsteadOfFakingAUnit) {
+    Layout({0, 0, -1, -1, -1, -1});
+    // Every copy made from now on is no unit.
+    engine::Templates::Register(assets.gunShop->gunStats[1]->poolKey, [](engine::GameObject&) {});
+    pools->ClearAll();
+    DragPath({SlotPoint(0), SlotPoint(1)});
+    EXPECT_EQ(Describe(), ". . . . . .");
+    EXPECT_EQ(board->GetNodeById(1)->state, NodeState::Empty) << "free for the next purchase";
+    EXPECT_EQ(BoardController::state, BoardState::None) << "the pointer is not left ignored";
+    EXPECT_EQ(board->CarryingNode(), nullptr);
+    board->PlaceItem(0);
+    EXPECT_FALSE(board->IsAllNodeFull());
+    EXPECT_EQ(ActiveUnits(), 1);
+}
+
 TEST_F(BoardControllerTest, LeavingTheDeleteButtonBeforeReleaseKeepsTheUnit) {
     Layout({-1, -1, -1, 3, -1, -1});
     const NodeItem* unit = board->GetNodeById(3)->CurNodeItem();
