@@ -26,6 +26,7 @@ namespace engine {
 //   <frame> drag <x1> <y1> <x2> <y2> <frames> [world|screen]   (frames: 1 to 10 000)
 //   <frame> key|keydown|keyup <KeyName>          (key: down, and up the next frame)
 //   <frame> text <the rest of the line, which cannot hold a #>
+//   <frame> focuslost                            (the window goes away: held input is let go)
 // Points are screen pixels unless "world" is given.
 class ScriptedInputSource final : public InputSource {
 public:

@@ -89,7 +89,7 @@ TEST_F(ScriptedInputTest, DragMovesInAStraightLineAndReleasesAtTheEnd) {
 }
 
 TEST_F(ScriptedInputTest, LosingFocusLetsGoOfTheHeldPointerAsCancelled) {
-    script->Press(1, {10, 20}).LoseFocus(2);
+    script->LoadText("1 press 10 20\n2 focuslost\n", "focus.input");
     RunFrames(2);
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_TRUE(engine::Input::GetMouseButtonCancelled(0));
@@ -142,6 +142,7 @@ TEST(ScriptedInputSource, BadScriptLinesNameTheLineAndAddNothing) {
         {"1 press 1 x", "line 1", "expected a number, got 'x'"},
         {"1 press 1 2 moon", "line 1", "expected 'world' or 'screen'"},
         {"1 tap 1 2\n2 jump 1 2", "line 2", "unknown action 'jump'"},
+        {"1 focuslost now", "line 1", "takes nothing more"},
         {"1 key Hyper", "line 1", "unknown key 'Hyper'"},
         {"1 key", "line 1", "takes one key name"},
         {"1 drag 0 0 1 1 0", "line 1", "expected a whole number"},
