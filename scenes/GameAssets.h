@@ -6,6 +6,7 @@
 #include "engine/platform/DisplaySettings.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
+#include "prefabs/UnitAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
     Corvane::Brasswing::CatalogAssets catalog;
     std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
+    std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
 };
 
 }  // namespace Corvane::Brasswing
