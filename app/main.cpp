@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/UnlockedLevels.h"
+#include "board/BoardController.h"
+#include "combat/CombatSeams.h"
 #include "data/Pref.h"
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessRunner.h"
@@ -178,6 +180,8 @@ int main(int argc, char** argv) {
     engine::Input::InstallState(*runtime);
     Corvane::Brasswing::GameController::InstallState(*runtime);
     Corvane::Vornhold::Vorn_WaveController::InstallState(*runtime);
+    Corvane::Brasswing::CombatSeams::InstallState(*runtime);
+    Corvane::Brasswing::BoardController::InstallState(*runtime);
 
     engine::Log::SetConsoleLevel(options.logLevel);
     engine::Random::InitState(options.seed);

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "combat/CombatAssets.h"
+#include "data/CatalogAssets.h"
+#include "data/EnemyStatSO.h"
 #include "engine/core/GameObject.h"
 
+#include <memory>
 #include <string>
 
 namespace Corvane::Brasswing {
 
-// The enemies the scenes show until the enemies' own templates exist.
+// The six enemy kinds, and the stand-ins and pictures of scenes that show enemies without
+// fighting.
 class EnemyPrefabs {
 public:
+    // A fighting enemy: tagged and layered as an enemy, a kinematic body, the enemy
+    // animations, its stat, drop table, probe, weapon and health bar as authored.
+    static void BuildEnemy(engine::GameObject& root, const CombatAssets::Enemy& settings,
+                           std::shared_ptr<EnemyStatSO> stat, const CombatAssets& assets);
+    // Registers a template per authored enemy that has a stat record, under its id.
+    static void RegisterEnemies(const CombatAssets& assets, const CatalogAssets& catalog);
     // A pooled stand-in for the enemy kind `key`: its picture, a kinematic body with a
     // box collider, and a lane walker at `speed` world units a second.
     static void BuildStandIn(engine::GameObject& root, const std::string& key, float speed);

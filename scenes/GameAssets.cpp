@@ -4,6 +4,7 @@
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "framework/ObjectPoolerLoader.h"
+#include "prefabs/BulletPrefabs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +21,23 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.waves = std::make_shared<const Corvane::Vornhold::Vorn_WaveAssets>(Corvane::Vornhold::Vorn_WaveAssets::Load(
         folder / "waves", Corvane::Vornhold::Vorn_WaveAssets::KnownTo(assets.poolers)));
     assets.catalog = Corvane::Brasswing::CatalogLoader::Load(folder, assets.References());
+    assets.combat = std::make_shared<const Corvane::Brasswing::CombatAssets>(Corvane::Brasswing::CombatAssets::Load(
+        folder / Corvane::Brasswing::CombatAssets::kFileName, assets.CombatReferences()));
+    const int unitTypes = assets.catalog.gunShop ? static_cast<int>(assets.catalog.gunShop->gunStats.size()) : 0;
+    assets.units = std::make_shared<const Corvane::Brasswing::UnitAssets>(Corvane::Brasswing::UnitAssets::Load(
+        folder, unitTypes, assets.References().isKnownPoolKey, assets.References().isKnownPicture));
+    // Like the sprites, the templates of the pools' bullets and effects are known from here on.
+    Corvane::Brasswing::BulletPrefabs::Register(*assets.units);
     return assets;
+}
+
+CombatAssets::References GameAssets::CombatReferences() const {
+    const CatalogReferences catalogReferences = References();
+    CombatAssets::References references;
+    references.isPoolKey = catalogReferences.isKnownPoolKey;
+    references.isSprite = catalogReferences.isKnownPicture;
+    references.isEnemy = [this](std::string_view id) { return catalog.FindEnemy(id) != nullptr; };
+    return references;
 }
 
 CatalogReferences GameAssets::References() const {

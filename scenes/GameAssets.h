@@ -1,10 +1,12 @@
 #pragma once
 
+#include "combat/CombatAssets.h"
 #include "data/CatalogAssets.h"
 #include "data/CatalogReferences.h"
 #include "engine/platform/DisplaySettings.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
+#include "prefabs/UnitAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,12 +30,16 @@ public:
 
     // What the catalog's records may refer to: the loaded sprites, pools and wave templates.
     Corvane::Brasswing::CatalogReferences References() const;
+    // What combat.json may refer to: pools, sprites and the catalog's enemies.
+    Corvane::Brasswing::CombatAssets::References CombatReferences() const;
 
     std::filesystem::path folder;
     engine::DisplaySettings display;
     std::vector<std::shared_ptr<Corvane::Vessik::ObjectPooler>> poolers;
     std::shared_ptr<const Corvane::Vornhold::Vorn_WaveAssets> waves;
     Corvane::Brasswing::CatalogAssets catalog;
+    std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
+    std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
 };
 
 }  // namespace Corvane::Brasswing

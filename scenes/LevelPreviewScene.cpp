@@ -8,6 +8,8 @@
 #include "level/LevelBoot.h"
 #include "level/LevelReporter.h"
 #include "prefabs/BoardArt.h"
+#include "prefabs/CollectablePrefabs.h"
+#include "prefabs/EffectPrefabs.h"
 #include "prefabs/HudPrefab.h"
 #include "prefabs/ShieldLinePrefab.h"
 #include "prefabs/StandInTemplates.h"
@@ -70,6 +72,8 @@ void BuildLevelScene(const GameAssets& assets, const LevelPreviewScene::ReportLi
 
 void LevelPreviewScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report) {
     engine::Runtime::Current().Replace(std::make_unique<RunOutcome>());
+    EffectPrefabs::RegisterCombatEffects(*assets->combat);
+    CollectablePrefabs::Register(*assets->combat);
     StandInTemplates::Register(assets->poolers, assets->catalog);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),

@@ -16,6 +16,7 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && Shared().poin
 bool Input::GetMouseButton(int button) { return button == 0 && Shared().pointerHeld(); }
 
 bool Input::GetMouseButtonUp(int button) { return button == 0 && Shared().pointerUp(); }
+bool Input::GetMouseButtonCancelled(int button) { return button == 0 && Shared().pointerCancelled(); }
 
 Vector3 Input::mousePosition() {
     const Vector2 position = Shared().pointerPosition();

@@ -23,6 +23,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
+    // The button went up this frame because the window lost focus or was minimised, not
+    // because it was released: a drag should be undone rather than dropped.
+    static bool GetMouseButtonCancelled(int button);
     static Vector3 mousePosition();
 
     static bool GetKeyDown(KeyCode key);

@@ -5,6 +5,7 @@ namespace engine {
 void InputState::BeginFrame() {
     m_pointerDown = false;
     m_pointerUp = false;
+    m_pointerCancelled = false;
     m_keysDown.reset();
     m_keysUp.reset();
     m_text.clear();
@@ -43,7 +44,10 @@ void InputState::KeyUp(KeyCode key) {
 void InputState::AddText(const std::string& utf8) { m_text += utf8; }
 
 void InputState::ReleaseAll() {
-    if (m_pointerHeld) PointerUp(m_pointerPosition);
+    if (m_pointerHeld) {
+        PointerUp(m_pointerPosition);
+        m_pointerCancelled = true;
+    }
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         if (m_keysHeld.test(i)) KeyUp(static_cast<KeyCode>(i));
     }

@@ -24,12 +24,15 @@ public:
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void AddText(const std::string& utf8);
-    // Lets go of everything held (a window that loses focus never sees the releases).
+    // Lets go of everything held (a window that loses focus never sees the releases). A
+    // pointer let go this way also reads as cancelled this frame, so a drag can tell a
+    // real release from the window going away.
     void ReleaseAll();
 
     bool pointerDown() const { return m_pointerDown; }
     bool pointerHeld() const { return m_pointerHeld; }
     bool pointerUp() const { return m_pointerUp; }
+    bool pointerCancelled() const { return m_pointerCancelled; }
     Vector2 pointerPosition() const { return m_pointerPosition; }
 
     bool keyDown(KeyCode key) const { return m_keysDown.test(Index(key)); }
@@ -45,6 +48,7 @@ private:
     bool m_pointerDown = false;
     bool m_pointerHeld = false;
     bool m_pointerUp = false;
+    bool m_pointerCancelled = false;
     Vector2 m_pointerPosition;
     std::bitset<kKeyCount> m_keysDown;
     std::bitset<kKeyCount> m_keysHeld;

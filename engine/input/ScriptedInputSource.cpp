@@ -122,6 +122,10 @@ ScriptedInputSource& ScriptedInputSource::Text(int frame, std::string utf8) {
     return Add({frame, Action::Text, {}, Space::Screen, KeyCode::None, std::move(utf8)});
 }
 
+ScriptedInputSource& ScriptedInputSource::LoseFocus(int frame) {
+    return Add({frame, Action::LoseFocus, {}, Space::Screen, KeyCode::None, {}});
+}
+
 void ScriptedInputSource::LoadFile(const std::filesystem::path& file) {
     LoadText(TextFile::Read(file, kMaxScriptBytes), file.string());
 }
@@ -171,9 +175,12 @@ void ScriptedInputSource::LoadText(std::string_view script, const std::string& l
             // The blanks before a comment belong to the layout of the file, not to the text.
             if (hash != std::string_view::npos) text = text.substr(0, text.find_last_not_of(" \t") + 1);
             parsed.Text(frame, std::string(text));
+        } else if (action == "focuslost") {
+            if (words.size() != 2) reader.Fail("'focuslost' takes nothing more");
+            parsed.LoseFocus(frame);
         } else {
             reader.Fail("unknown action '" + std::string(action) +
-                        "' (expected press, move, release, tap, drag, key, keydown, keyup or text)");
+                        "' (expected press, move, release, tap, drag, key, keydown, keyup, text or focuslost)");
         }
         if (parsed.m_pending.size() > kMaxScriptSteps)
             reader.Fail("the script holds more than " + std::to_string(kMaxScriptSteps) + " steps");
@@ -204,6 +211,9 @@ void ScriptedInputSource::Poll(InputState& state) {
                 break;
             case Action::Text:
                 state.AddText(step.text);
+                break;
+            case Action::LoseFocus:
+                state.ReleaseAll();
                 break;
         }
     }

@@ -26,6 +26,7 @@ namespace engine {
 //   <frame> drag <x1> <y1> <x2> <y2> <frames> [world|screen]   (frames: 1 to 10 000)
 //   <frame> key|keydown|keyup <KeyName>          (key: down, and up the next frame)
 //   <frame> text <the rest of the line, which cannot hold a #>
+//   <frame> focuslost                            (the window goes away: held input is let go)
 // Points are screen pixels unless "world" is given.
 class ScriptedInputSource final : public InputSource {
 public:
@@ -44,6 +45,9 @@ public:
     // Down on frame, up on the next frame.
     ScriptedInputSource& Key(int frame, KeyCode key);
     ScriptedInputSource& Text(int frame, std::string utf8);
+    // The window loses focus on frame: everything held is let go and the pointer reads as
+    // cancelled, as the window's own source reports it.
+    ScriptedInputSource& LoseFocus(int frame);
 
     // The largest script file read; a recorded hour of play is far smaller.
     static constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
@@ -66,7 +70,7 @@ public:
     bool finished() const;
 
 private:
-    enum class Action { Press, Move, Release, KeyDown, KeyUp, Text };
+    enum class Action { Press, Move, Release, KeyDown, KeyUp, Text, LoseFocus };
     struct Step {
         int frame = 0;
         Action action = Action::Move;

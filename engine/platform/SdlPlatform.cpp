@@ -27,6 +27,14 @@ bool DriverChosenByUser() {
     return chosen != nullptr && *chosen != '\0';
 }
 
+bool EnvironmentNamesADisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
 Vector2 ThroughMainCamera(Vector2 world) {
     const Camera* camera = Camera::main();
     if (camera == nullptr) {
@@ -128,8 +136,14 @@ void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
     display.logicalHeight = options.display.logicalHeight;
     display.windowWidth = options.windowWidth > 0 ? options.windowWidth : options.display.logicalWidth;
     display.windowHeight = options.windowHeight > 0 ? options.windowHeight : options.display.logicalHeight;
-    // Found out before any window is made: a window on a driver that shows nothing would
-    // still start a GL driver for its renderer, only to be closed again.
+    // Without a display named, SDL would probe every video driver (loading and dropping
+    // graphics libraries) only to fall back to one that shows nothing.
+    if (!offscreen && !EnvironmentNamesADisplay() && !DriverChosenByUser())
+        throw std::runtime_error(
+            "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no screen to open a window on; use "
+            "--headless or --screenshot");
+    // A display named but not usable: SDL falls back to a driver that shows nothing. Found
+    // out before any window is made, which would start a GL driver for its renderer.
     if (!offscreen) RefuseAScreenlessWindow();
     std::string error;
     std::unique_ptr<SdlDisplay> opened = SdlDisplay::Open(display, error);

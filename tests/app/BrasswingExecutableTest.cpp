@@ -256,6 +256,9 @@ TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {
              text.replace(at, 11, "enemy_dragon");
          },
          "enemy_dragon"},
+        {"a bullet that stands still", "units.json",
+         [](std::string& text) { text.replace(text.find("\"speed\": 16.0"), 13, "\"speed\": 0.0"); },
+         "units.json: bullets[0].speed"},
     };
     for (const auto& c : cases) {
         fs::remove_all(root / "assets");

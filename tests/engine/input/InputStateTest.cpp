@@ -99,8 +99,22 @@ TEST(InputState, ReleaseAllLetsGoOfPointerAndKeys) {
     state.BeginFrame();
     state.ReleaseAll();
     ExpectFlags(state, {false, false, true}, "released");
+    EXPECT_TRUE(state.pointerCancelled()) << "a release the player never made reads as cancelled";
     EXPECT_TRUE(state.keyUp(KeyCode::A));
     EXPECT_FALSE(state.keyHeld(KeyCode::A));
+    state.BeginFrame();
+    EXPECT_FALSE(state.pointerCancelled()) << "the cancel lasts one frame";
+}
+
+TEST(InputState, OnlyReleaseAllCancelsThePointer) {
+    InputState state;
+    state.BeginFrame();
+    state.PointerDown({3, 4});
+    state.PointerUp({3, 4});
+    EXPECT_FALSE(state.pointerCancelled()) << "a real release";
+    state.BeginFrame();
+    state.ReleaseAll();
+    EXPECT_FALSE(state.pointerCancelled()) << "nothing was held";
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ TEST_F(ScriptedInputTest, DragMovesInAStraightLineAndReleasesAtTheEnd) {
     EXPECT_EQ(journal, expected);
 }
 
+TEST_F(ScriptedInputTest, LosingFocusLetsGoOfTheHeldPointerAsCancelled) {
+    script->LoadText("1 press 10 20\n2 focuslost\n", "focus.input");
+    RunFrames(2);
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(engine::Input::GetMouseButtonCancelled(0));
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    RunFrames(1);
+    EXPECT_FALSE(engine::Input::GetMouseButtonCancelled(0)) << "the cancel lasts one frame";
+}
+
 TEST_F(ScriptedInputTest, WorldPointsGoThroughTheConverterHandedIn) {
     script->SetWorldToScreen([](Vector2 world) { return world * 10.0f; });
     script->Press(1, {1, 2}, Space::World);
@@ -132,6 +142,7 @@ TEST(ScriptedInputSource, BadScriptLinesNameTheLineAndAddNothing) {
         {"1 press 1 x", "line 1", "expected a number, got 'x'"},
         {"1 press 1 2 moon", "line 1", "expected 'world' or 'screen'"},
         {"1 tap 1 2\n2 jump 1 2", "line 2", "unknown action 'jump'"},
+        {"1 focuslost now", "line 1", "takes nothing more"},
         {"1 key Hyper", "line 1", "unknown key 'Hyper'"},
         {"1 key", "line 1", "takes one key name"},
         {"1 drag 0 0 1 1 0", "line 1", "expected a whole number"},

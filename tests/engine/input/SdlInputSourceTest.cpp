@@ -101,6 +101,7 @@ TEST_F(SdlInputSourceTest, LosingTheWindowPausesOnceAndGettingItBackResumes) {
     source.Handle(Window(SDL_WINDOWEVENT_MINIMIZED), state);
     EXPECT_TRUE(source.paused());
     EXPECT_FALSE(state.pointerHeld()) << "a drag does not stick while the window is away";
+    EXPECT_TRUE(state.pointerCancelled()) << "and is undone rather than dropped";
     source.Handle(Window(SDL_WINDOWEVENT_RESTORED), state);
     source.Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED), state);
     EXPECT_EQ(journal, (std::vector<std::string>{"game.Pause(true)", "game.Pause(false)"}));

@@ -1,3 +1,5 @@
+#include "board/BoardController.h"
+#include "combat/CombatSeams.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +19,8 @@ void PrepareRuntime(engine::Runtime& runtime) {
     engine::Input::InstallState(runtime);
     Corvane::Brasswing::GameController::InstallState(runtime);
     Corvane::Vornhold::Vorn_WaveController::InstallState(runtime);
+    Corvane::Brasswing::CombatSeams::InstallState(runtime);
+    Corvane::Brasswing::BoardController::InstallState(runtime);
 }
 
 }  // namespace test
