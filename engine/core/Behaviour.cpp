@@ -11,10 +11,9 @@ namespace engine {
 void Behaviour::SetEnabled(bool value) {
     if (m_enabled == value) return;
     m_enabled = value;
+    m_activeAndEnabled = value && gameObject()->activeInHierarchy();
     World::Get().OnBehaviourEnabledChanged(this);
 }
-
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && gameObject()->activeInHierarchy(); }
 
 void Behaviour::RegisterOperation(std::string name, std::function<void()> operation) {
     m_operations[std::move(name)] = std::move(operation);

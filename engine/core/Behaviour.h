@@ -23,7 +23,9 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool value);
-    bool isActiveAndEnabled() const;
+    // Cached: the frame phases ask it of every behaviour they walk, and reading the object's
+    // flag would visit every object too.
+    bool isActiveAndEnabled() const { return m_activeAndEnabled; }
 
     void RegisterOperation(std::string name, std::function<void()> operation);
     bool HasOperation(std::string_view name) const;
@@ -109,6 +111,7 @@ private:
     std::uint8_t m_phases = kEveryPhase;
     bool m_startQueued = false;
     bool m_enabled = true;
+    bool m_activeAndEnabled = false;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableNotified = false;

@@ -28,6 +28,10 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool active = m_activeSelf && (parent == nullptr || parent->gameObject()->m_activeInHierarchy);
     if (active == m_activeInHierarchy) return;  // the descendants already agree
     m_activeInHierarchy = active;
+    for (const auto& component : m_components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            behaviour->m_activeAndEnabled = active && behaviour->m_enabled;
+    }
     for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 

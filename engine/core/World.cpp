@@ -51,6 +51,7 @@ Component* World::AttachComponent(GameObject* object, std::unique_ptr<Component>
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (behaviour == nullptr) return raw;
     behaviour->m_sequence = m_nextSequence++;
+    behaviour->m_activeAndEnabled = behaviour->m_enabled && object->activeInHierarchy();
     m_behaviours.Add(behaviour);
     if (m_constructionDepth > 0) {
         behaviour->m_pendingConstruction = true;

@@ -17,8 +17,9 @@ namespace {
 
 bool IsFinite(Vector2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
 
+// Queries sync layers first, so the synced layer is the object's.
 bool InMask(const Collider2D& collider, int layerMask) {
-    return LayerMask(layerMask).Contains(collider.gameObject()->layer());
+    return LayerMask(layerMask).Contains(PhysicsWorld::LayerOf(collider));
 }
 
 bool CreatedBefore(const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); }
@@ -89,8 +90,8 @@ Collider2D* FirstColliderAt(b2Vec2 point, int layerMask) {
     Collider2D* first = nullptr;
     VisitFixturesNear(b2AABB{point, point}, [&](const b2Fixture& fixture) {
         Collider2D* collider = PhysicsWorld::ColliderOf(fixture);
-        if (first != nullptr && !CreatedBefore(collider, first)) return;
-        if (InMask(*collider, layerMask) && fixture.TestPoint(point)) first = collider;
+        if (!InMask(*collider, layerMask) || (first != nullptr && !CreatedBefore(collider, first))) return;
+        if (fixture.TestPoint(point)) first = collider;
     });
     return first;
 }
@@ -229,6 +230,10 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 int Physics2D::GetLayerCollisionMask(int layer) { return PhysicsWorld::Get().collisionMatrix().CollisionMask(layer); }
 
-void Physics2D::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+void Physics2D::SyncTransforms() {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.SyncTransforms();
+    world.SyncLayers();
+}
 
 }  // namespace engine

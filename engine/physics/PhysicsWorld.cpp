@@ -43,7 +43,7 @@ bool PhysicsWorld::Pose::IsFinite() const {
 bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // Triggers never make Box2D contacts: the trigger tracker tests them itself.
     if (a->IsSensor() || b->IsSensor()) return false;
-    return m_matrix.Collides(ColliderOf(*a)->gameObject()->layer(), ColliderOf(*b)->gameObject()->layer());
+    return m_matrix.Collides(LayerOf(*ColliderOf(*a)), LayerOf(*ColliderOf(*b)));
 }
 
 b2BodyType PhysicsWorld::Box2dBodyType(RigidbodyType2D type) {
@@ -181,6 +181,8 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rigidbody) {
     data.mass = mass;
     body->SetMassData(&data);
 }
+
+int PhysicsWorld::LayerOf(const Collider2D& collider) { return collider.m_syncedLayer; }
 
 Collider2D* PhysicsWorld::ColliderOf(const b2Fixture& fixture) {
     // Box2D 2.4 offers user data only through a non-const accessor; reading it changes nothing.

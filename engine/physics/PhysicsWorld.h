@@ -53,6 +53,10 @@ public:
     // Moves every body to where its Transform is now and rebuilds shapes whose world scale
     // changed. Cheap when nothing moved.
     void SyncTransforms();
+    // Hands every collider its object's current physics layer; cheap when no layer changed.
+    void SyncLayers();
+    // The layer a collider in the world was last synced to, read without visiting its object.
+    static int LayerOf(const Collider2D& collider);
 
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
@@ -131,7 +135,6 @@ private:
     void LeadProxies(Body& body, const b2Transform& next, b2Vec2 translation);
     b2BroadPhase& BroadPhase();
     int FindProxy(const b2Fixture& fixture);
-    void SyncLayers();
     void WriteBack();
     void Leave(Collider2D& collider, bool reportExit);
 

@@ -51,7 +51,7 @@ void TriggerTracker::Detect(const b2World& world, const std::vector<Collider2D*>
         for (const b2Fixture* candidate : candidates) {
             Collider2D* other = PhysicsWorld::ColliderOf(*candidate);
             if (MoveAsOne(*trigger, *other)) continue;
-            if (!matrix.Collides(trigger->gameObject()->layer(), other->gameObject()->layer())) continue;
+            if (!matrix.Collides(PhysicsWorld::LayerOf(*trigger), PhysicsWorld::LayerOf(*other))) continue;
             const PairKey key = KeyOf(*trigger, *other);
             if (touching.contains(key) || !FixturesOverlap(fixture, *candidate)) continue;
             const bool triggerFirst = key.first == trigger->GetInstanceID();

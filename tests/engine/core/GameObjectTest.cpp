@@ -61,6 +61,27 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryAncestor) {
     EXPECT_TRUE(child->activeInHierarchy());
 }
 
+TEST_F(GameObjectTest, ABehaviourIsActiveAndEnabledWhileItAndEveryAncestorAreOn) {
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    engine::GameObject* child = engine::GameObject::Create("Child", root->transform());
+    auto* gun = child->AddComponent<Gun>();
+    EXPECT_TRUE(gun->isActiveAndEnabled());
+    root->SetActive(false);
+    EXPECT_FALSE(gun->isActiveAndEnabled()) << "an ancestor switched off";
+    child->transform()->SetParent(other->transform());
+    EXPECT_TRUE(gun->isActiveAndEnabled()) << "moved under an active parent";
+    gun->SetEnabled(false);
+    EXPECT_FALSE(gun->isActiveAndEnabled());
+    other->SetActive(false);
+    gun->SetEnabled(true);
+    EXPECT_FALSE(gun->isActiveAndEnabled()) << "enabled under an inactive parent";
+    other->SetActive(true);
+    EXPECT_TRUE(gun->isActiveAndEnabled());
+    auto* added = root->AddComponent<Gun>();
+    EXPECT_FALSE(added->isActiveAndEnabled()) << "added to an inactive object";
+}
+
 TEST_F(GameObjectTest, FindByNameAndTagSeesOnlyActiveObjects) {
     engine::GameObject* enemy = engine::GameObject::Create("Enemy");
     enemy->SetTag("Enemy");
