@@ -1,16 +1,23 @@
 // One headless frame of a level under load: the board as the level scene builds it (camera,
-// art, units on the battle slots and the bench, the shield line) and N enemies made from the
-// game's enemy templates (a kinematic body with a box collider, a lane walker at the kind's
-// authored speed, a picture), walking down the five lanes while the game is being played.
-// The line takes every walker that reaches it off the field, as in a level; a spawner sends
-// it in again at the back of its lane, as the wave engine releases enemies from a pool, so
-// the field keeps its density. Beside them lie inactive copies made as pools make them and
-// never handed out. The lanes are as long as the number of enemies needs, so each enemy has
-// as many neighbours at every size.
+// art, units on the battle slots and the bench, the shield line) and N enemies walking down
+// the five lanes while the game is being played, in two kinds:
+//   walkers   the enemies the level plays today, from the pools' templates: a kinematic
+//             body with a box collider, a lane walker at the kind's authored speed, a
+//             picture. The line takes each one that reaches it off the field.
+//   fighters  the game's fighting enemies, each kind's template: the same body, the walking
+//             and attacking state machine, the shield probe (a ray every physics step),
+//             animations, weapon and health bar. There is no shield for them to meet.
+// A spawner sends every enemy that left the field or passed the line in again at the back
+// of its lane, as the wave engine releases enemies from a pool, so the field keeps its
+// density; beside them lie inactive copies made as pools make them and never handed out.
+// The lanes are as long as the number of enemies needs, so each enemy has as many
+// neighbours at every size.
 //
 // per_enemy is the frame time divided by N: it should stay flat as N grows. The machine is
 // shared, so read medians over interleaved repetitions:
 //   bench_stress --benchmark_enable_random_interleaving=true
+#include "combat/CombatSeams.h"
+#include "combat/Enemy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +31,7 @@
 #include "framework/ActionEventDispatcher.h"
 #include "level/GameController.h"
 #include "prefabs/BoardArt.h"
+#include "prefabs/EnemyPrefabs.h"
 #include "prefabs/ShieldLinePrefab.h"
 #include "prefabs/StandInTemplates.h"
 #include "scenes/GameAssets.h"
@@ -52,16 +60,19 @@ void BuildBoard() {
     Corvane::Brasswing::ShieldLinePrefab::Build();
 }
 
-// The enemy templates the game registers for its pools, in pool order.
-std::vector<std::string> EnemyTemplates(const GameAssets& assets) {
-    std::vector<std::string> keys;
-    for (const auto& pooler : assets.poolers) {
-        for (const auto& pool : pooler->pools) {
-            if (assets.catalog.FindEnemy(pool.templateObject) && engine::Templates::Has(pool.templateObject))
-                keys.push_back(pool.templateObject);
-        }
+enum class Kind { Walkers, Fighters };
+
+// The templates of every authored enemy kind, as the level's pools or the fight use them.
+std::vector<std::string> EnemyTemplates(const GameAssets& assets, Kind kind) {
+    if (kind == Kind::Walkers)
+        Corvane::Brasswing::StandInTemplates::Register(assets.poolers, assets.catalog);
+    else
+        Corvane::Brasswing::EnemyPrefabs::RegisterEnemies(*assets.combat, assets.catalog);
+    std::vector<std::string> kinds;
+    for (const auto& enemy : assets.combat->enemies) {
+        if (engine::Templates::Has(enemy.id)) kinds.push_back(enemy.id);
     }
-    return keys;
+    return kinds;
 }
 
 class Field {
@@ -70,7 +81,11 @@ public:
         : m_laneLength(kEnemySpacing * static_cast<float>((enemies + kLanes - 1) / kLanes)),
           m_kinds(std::move(kinds)) {}
 
-    void Enemy(int index) { m_enemies.push_back(Build(index)); }
+    void Enemy(int index) {
+        engine::GameObject* enemy = Build(index);
+        Release(*enemy);
+        m_enemies.push_back(enemy);
+    }
 
     // A pooled copy made inactive inside its construction, as pools make them: never awake.
     void UnusedCopy(int index) {
@@ -78,18 +93,27 @@ public:
         Build(index)->SetActive(false);
     }
 
-    // Sends the enemies the line took off in again, a lane's length behind where they left.
+    // Sends the enemies that left the field or passed the line in again, a lane's length
+    // behind.
     void Respawn() {
         for (engine::GameObject* enemy : m_enemies) {
-            if (enemy->activeSelf()) continue;
             engine::Vector3 position = enemy->transform()->position();
+            if (enemy->activeSelf() && position.x > Corvane::Brasswing::ShieldLinePrefab::kLineX) continue;
             position.x += m_laneLength;
             enemy->transform()->SetPosition(position);
-            enemy->SetActive(true);
+            if (!enemy->activeSelf()) {
+                enemy->SetActive(true);
+                Release(*enemy);
+            }
         }
     }
 
 private:
+    // As the wave engine's set-up does for every fighting enemy it releases.
+    static void Release(engine::GameObject& enemy) {
+        if (auto* fighter = enemy.GetComponent<Corvane::Brasswing::Enemy>()) fighter->Init(false);
+    }
+
     engine::GameObject* Build(int index) {
         const float x =
             Corvane::Brasswing::ShieldLinePrefab::kLineX + 1.0f + kEnemySpacing * static_cast<float>(index / kLanes);
@@ -115,20 +139,21 @@ private:
 
 void BM_StressFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
+    const Kind kind = static_cast<Kind>(state.range(1));
     engine::Runtime runtime;
     runtime.Install<engine::PhysicsWorld>();
     engine::RenderModule::Install(runtime);
     engine::DrawModule::Install(runtime);
     Corvane::Brasswing::GameController::InstallState(runtime);
+    Corvane::Brasswing::CombatSeams::InstallState(runtime);
     engine::NullRenderSystem render;
     engine::Application::AddSystem(&render);
 
     const GameAssets assets = GameAssets::Load(GameAssets::DefaultFolder());
     assets.display.Apply();
-    Corvane::Brasswing::StandInTemplates::Register(assets.poolers, assets.catalog);
     engine::GameObject::Create("Dispatcher")->AddComponent<Corvane::ActionEventDispatcher::ActionEventDispatcher>();
     BuildBoard();
-    Field field(enemies, EnemyTemplates(assets));
+    Field field(enemies, EnemyTemplates(assets, kind));
     for (int i = 0; i < enemies; ++i) field.Enemy(i);
     for (int i = 0; i < enemies / 2; ++i) field.UnusedCopy(i);
     engine::GameObject::Create("Spawner")->AddComponent<Spawner>(field);
@@ -142,10 +167,8 @@ void BM_StressFrame(benchmark::State& state) {
     engine::Application::RemoveSystem(&render);
 }
 BENCHMARK(BM_StressFrame)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
+    ->ArgNames({"enemies", "fighters"})
+    ->ArgsProduct({{100, 300, 1000, 3000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
