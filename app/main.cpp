@@ -13,7 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameAssets.h"
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@
 namespace {
 
 using Corvane::Brasswing::GameAssets;
-using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::GameplayScene;
 using Corvane::Brasswing::Pref;
 
 constexpr int kFailure = 1;
@@ -129,9 +129,9 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
 int RunHeadless(const app::AppOptions& options) {
     engine::HeadlessRunner runner(kFrameSeconds);
     const int limit = options.frames > 0 ? options.frames : kHeadlessFrameCap;
-    runner.RunUntil([] { return LevelPreviewScene::finished(); }, limit);
+    runner.RunUntil([] { return GameplayScene::finished(); }, limit);
     engine::Application::NotifyQuit();
-    if (LevelPreviewScene::levelRefused()) return 0;
+    if (GameplayScene::levelRefused()) return 0;
     fmt::print("brasswing: ran {} frames, {:.1f} simulated seconds, scene '{}', seed {}\n", runner.framesRun(),
                engine::Time::time(), engine::SceneManager::GetActiveScene().name, options.seed);
     return 0;
@@ -140,7 +140,7 @@ int RunHeadless(const app::AppOptions& options) {
 int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
     // The capture quits the run on its frame.
     engine::HeadlessRunner(kFrameSeconds).RunFrames(options.screenshotFrame() + kLoadingFrameAllowance);
-    if (LevelPreviewScene::levelRefused()) return 0;
+    if (GameplayScene::levelRefused()) return 0;
     if (!platform.screenshotSaved()) {
         const std::string reason = platform.renderSystem() ? platform.renderSystem()->captureError() : std::string();
         std::fprintf(stderr, "brasswing: the screenshot was not written: %s\n",
@@ -182,13 +182,13 @@ int main(int argc, char** argv) {
     platform->Install();
 
     const bool tellWhatHappens = mode == Mode::Headless;
-    const LevelPreviewScene::LevelChoice level{options.level.value_or(0), options.sandbox};
-    LevelPreviewScene::Register(assets, level, [tellWhatHappens](const std::string& line) {
+    const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
+    GameplayScene::Register(assets, level, [tellWhatHappens](const std::string& line) {
         if (tellWhatHappens) fmt::print("{}\n", line);
     });
     Corvane::Brasswing::DemoScene::Register();
     engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
-                                                            : LevelPreviewScene::kDataScene);
+                                                            : GameplayScene::kDataScene);
 
     int exitCode = 0;
     switch (mode) {
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         case Mode::Screenshot: exitCode = RunScreenshot(options, *platform); break;
         case Mode::Window: engine::Application::RunLoop(); break;
     }
-    if (LevelPreviewScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
+    if (GameplayScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
     // Every object goes with its notifications, before the back ends and the store close.
     engine::Runtime::Reset();
     return exitCode;

@@ -9,7 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "level/Vorn_WaveController.h"
 #include "scenes/GameAssets.h"
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/StateHash.h"
 
@@ -21,7 +21,7 @@
 namespace {
 
 using Corvane::Brasswing::GameAssets;
-using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::GameplayScene;
 using Corvane::Brasswing::UserDataHandler;
 using Corvane::Vornhold::Vorn_WaveController;
 
@@ -64,14 +64,14 @@ protected:
         engine::Runtime::Reset();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
         engine::Random::InitState(seed);
-        LevelPreviewScene::Register(m_assets, {}, nullptr);
-        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+        GameplayScene::Register(m_assets, {}, nullptr);
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         std::vector<std::uint64_t> samples;
-        for (int frame = 0; frame < kFrameCap && !LevelPreviewScene::finished(); frame += kFramesBetweenSamples) {
+        for (int frame = 0; frame < kFrameCap && !GameplayScene::finished(); frame += kFramesBetweenSamples) {
             RunFrames(kFramesBetweenSamples);
             samples.push_back(GameStateHash());
         }
-        EXPECT_TRUE(LevelPreviewScene::finished()) << "the level did not end within " << kFrameCap << " frames";
+        EXPECT_TRUE(GameplayScene::finished()) << "the level did not end within " << kFrameCap << " frames";
         return samples;
     }
 
