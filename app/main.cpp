@@ -117,6 +117,8 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
         platform.screenshotFrame = options.screenshotFrame();
     }
     if (options.inputScript) platform.inputScript = *options.inputScript;
+    // The autoplayer drags through a scripted pointer, the script's own if one was given.
+    platform.scriptedInput = options.autoplay;
     platform.assets = assets.folder;
     try {
         return engine::SdlPlatform::Create(platform);
@@ -183,9 +185,12 @@ int main(int argc, char** argv) {
 
     const bool tellWhatHappens = mode == Mode::Headless;
     const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
-    GameplayScene::Register(assets, level, [tellWhatHappens](const std::string& line) {
-        if (tellWhatHappens) fmt::print("{}\n", line);
-    });
+    GameplayScene::Register(
+        assets, level,
+        [tellWhatHappens](const std::string& line) {
+            if (tellWhatHappens) fmt::print("{}\n", line);
+        },
+        options.autoplay ? platform->script() : nullptr);
     Corvane::Brasswing::DemoScene::Register();
     engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
                                                             : GameplayScene::kDataScene);

@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.h"
 
+#include "autoplay/Autoplayer.h"
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -122,7 +123,8 @@ std::vector<engine::Ref<engine::Transform>> BuildSpawnPoints() {
     return spawnPoints;
 }
 
-void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& report) {
+void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& report,
+                     engine::ScriptedInputSource* autoplayPointer) {
     BoardArt::BuildCamera();
     BoardArt::BuildBoard();
     BuildBoardSlots();
@@ -146,11 +148,13 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     controller->SetWaveAssets(assets.waves);
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
+    if (autoplayPointer != nullptr) GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield);
 }
 
 }  // namespace
 
-void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report) {
+void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
+                             engine::ScriptedInputSource* autoplayPointer) {
     g_finished = false;
     g_levelRefused = false;
     EffectPrefabs::RegisterCombatEffects(*assets->combat);
@@ -159,7 +163,9 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName),
-                                        [assets, report = std::move(report)] { BuildLevelScene(*assets, report); });
+                                        [assets, report = std::move(report), autoplayPointer] {
+        BuildLevelScene(*assets, report, autoplayPointer);
+    });
 }
 
 bool GameplayScene::finished() { return g_finished; }

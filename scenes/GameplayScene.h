@@ -8,6 +8,10 @@
 #include <memory>
 #include <string_view>
 
+namespace engine {
+class ScriptedInputSource;
+}
+
 namespace Corvane::Brasswing {
 
 // A level as the player plays it: the data scene's singletons (event dispatcher, save
@@ -36,8 +40,10 @@ public:
     // Which level to play once the data scene has started.
     using LevelChoice = LevelBoot::Choice;
 
-    // Registers the templates of every pool and both scenes.
-    static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report);
+    // Registers the templates of every pool and both scenes. With an autoplay pointer, an
+    // autoplayer plays the level through it.
+    static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
+                         engine::ScriptedInputSource* autoplayPointer = nullptr);
 
     // True once the level was completed or lost, or could not be selected.
     static bool finished();
