@@ -60,8 +60,8 @@ std::string LevelReporter::ShieldText() const {
     return fmt::format("shield {:.0f}%", shown * 100.0f);
 }
 
-void LevelReporter::Finish() {
-    if (m_onFinished) m_onFinished();
+void LevelReporter::Finish(bool won) {
+    if (m_onFinished) m_onFinished(won);
 }
 
 void LevelReporter::OnStarting(const std::any&) {
@@ -98,13 +98,13 @@ void LevelReporter::OnCompleted(const std::any&) {
         fmt::format("level won after {} waves in {:.1f} s; {} enemies killed, {} coins earned, {}; next level "
                     "unlocked; coins {}",
                     m_waveCount, engine::Time::time(), m_killed, m_coinsEarned, ShieldText(), SavedCoins()));
-    Finish();
+    Finish(true);
 }
 
 void LevelReporter::OnGameover(const std::any&) {
     Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {} enemies killed, {}", m_waveNumber, m_waveCount,
                     engine::Time::time(), m_killed, ShieldText()));
-    Finish();
+    Finish(false);
 }
 
 }  // namespace Corvane::Brasswing

@@ -18,8 +18,10 @@ public:
     // The shield's durability left, 0 to 1 (asked when a line tells it).
     using ShieldLeft = std::function<float()>;
 
-    // onFinished runs once the level was completed or lost.
-    LevelReporter(ReportLine report, ShieldLeft shieldLeft, std::function<void()> onFinished)
+    // Told once the level was completed (true) or lost (false).
+    using Finished = std::function<void(bool won)>;
+
+    LevelReporter(ReportLine report, ShieldLeft shieldLeft, Finished onFinished)
         : m_report(std::move(report)), m_shieldLeft(std::move(shieldLeft)), m_onFinished(std::move(onFinished)) {}
 
     void OnEnable() override { Listen(true); }
@@ -35,7 +37,7 @@ private:
     void Toggle(bool on, Id id);
     void Say(const std::string& line) const;
     std::string ShieldText() const;
-    void Finish();
+    void Finish(bool won);
 
     void OnStarting(const std::any& param);
     void OnWaveBegin(const std::any& param);
@@ -47,7 +49,7 @@ private:
 
     ReportLine m_report;
     ShieldLeft m_shieldLeft;
-    std::function<void()> m_onFinished;
+    Finished m_onFinished;
     int m_waveNumber = 0;
     int m_waveCount = 0;
     int m_killed = 0;

@@ -39,6 +39,7 @@ using engine::GameObject;
 
 bool g_finished = false;
 bool g_levelRefused = false;
+bool g_won = false;
 
 // Slot boxes, a little smaller than the spacing so two slots never overlap.
 constexpr engine::Vector2 kBattleSlotSize{1.5f, 1.5f};
@@ -141,7 +142,10 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     GameObject::Create("Level Reporter")
         ->AddComponent<LevelReporter>(
             report, [shieldRef] { return shieldRef ? shieldRef->DurabilityRemainingRate() : 0.0f; },
-            [] { g_finished = true; });
+            [](bool won) {
+                g_won = won;
+                g_finished = true;
+            });
     HudPrefab::BuildForLevel();
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(BuildSpawnPoints());
@@ -157,13 +161,13 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
                              engine::ScriptedInputSource* autoplayPointer) {
     g_finished = false;
     g_levelRefused = false;
+    g_won = false;
     EffectPrefabs::RegisterCombatEffects(*assets->combat);
     CollectablePrefabs::Register(*assets->combat);
     EnemyPrefabs::RegisterEnemies(*assets->combat, assets->catalog);
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
-    engine::SceneManager::RegisterScene(std::string(kName),
-                                        [assets, report = std::move(report), autoplayPointer] {
+    engine::SceneManager::RegisterScene(std::string(kName), [assets, report = std::move(report), autoplayPointer] {
         BuildLevelScene(*assets, report, autoplayPointer);
     });
 }
@@ -172,6 +176,6 @@ bool GameplayScene::finished() { return g_finished; }
 
 bool GameplayScene::levelRefused() { return g_levelRefused; }
 
-bool GameplayScene::won() { return GameController::state == GameState::Completed; }
+bool GameplayScene::won() { return g_won; }
 
 }  // namespace Corvane::Brasswing

@@ -66,35 +66,16 @@ TEST_P(GameplayFightTest, TheFirstLevelIsWonByTheFourStartingUnits) {
 
 INSTANTIATE_TEST_SUITE_P(FiveSeeds, GameplayFightTest, testing::Values(1, 2, 3, 4, 5));
 
-}  // namespace
-}  // namespace Corvane::Brasswing
-namespace Corvane::Brasswing {
-TEST_F(GameplayFightTest, DISABLED_Probe) {
-    engine::Random::InitState(1);
-    GameplayScene::Register(assets, {1, true}, [this](const std::string& line) { lines.push_back(line); });
-    engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-    for (int t = 0; t < 30; ++t) {
-        RunFrames(t < 20 ? 30 : 300);
-        BoardController* board = BoardController::Ins();
-        std::printf("t=%d board=%p state=%d\n", t, (void*)board, (int)GameController::state);
-        if (board)
-            for (int i = 0; i < board->NodeCount(); ++i) {
-                Node* n = board->GetNodeById(i);
-                if (n->state == NodeState::Full && n->CurNodeItem()) {
-                    auto p = n->CurNodeItem()->transform()->position();
-                    std::printf("  node %d type %d at %.2f %.2f active %d\n", i, n->CurNodeItem()->Id(), p.x, p.y,
-                                (int)n->CurNodeItem()->gameObject()->activeInHierarchy());
-                }
-            }
-        for (auto* o :
-             engine::World::Get().FindObjects([](const engine::GameObject& g) { return g.activeInHierarchy(); })) {
-            auto p = o->transform()->position();
-            if (o->GetComponent<Enemy>())
-                std::printf("  enemy %s %.2f %.2f hp %.1f layer %d\n", o->name().c_str(), p.x, p.y,
-                            o->GetComponent<Enemy>()->CurHp(), o->layer());
-            else if (o->name().find("ullet") != std::string::npos || o->name().find("rocket") != std::string::npos)
-                std::printf("  bullet %s %.2f %.2f\n", o->name().c_str(), p.x, p.y);
-        }
-    }
+class GameplayLastLevelTest : public GameplayFightTest {};
+
+TEST_F(GameplayLastLevelTest, TheLastLevelIsLostWithNoInput) {
+    const int last = static_cast<int>(assets->catalog.levelManager->waveControllers.size());
+    PlayToTheEnd(last, 1);
+    ASSERT_TRUE(GameplayScene::finished()) << Lines();
+    EXPECT_FALSE(GameplayScene::won());
+    EXPECT_THAT(lines.back(), testing::HasSubstr("level lost")) << Lines();
+    EXPECT_THAT(lines.back(), testing::HasSubstr("shield 0%"));
 }
+
+}  // namespace
 }  // namespace Corvane::Brasswing

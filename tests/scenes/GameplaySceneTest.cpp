@@ -37,7 +37,8 @@ protected:
     // level has started.
     // The store is thrown away after the case, so a later level is unlocked to be chosen.
     void Play(int levelNumber) {
-        GameplayScene::Register(assets, {levelNumber, levelNumber > 0}, [this](const std::string& line) { lines.push_back(line); });
+        GameplayScene::Register(assets, {levelNumber, levelNumber > 0},
+                                [this](const std::string& line) { lines.push_back(line); });
         engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         ASSERT_TRUE(runner.RunUntil([this] { return !lines.empty(); }, 300)) << "the level never started";
     }
@@ -74,7 +75,7 @@ TEST_F(GameplaySceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
 TEST_F(GameplaySceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
     Play(0);
     ASSERT_TRUE(runner.RunUntil([] { return GameplayScene::finished(); }, 60'000));
-    EXPECT_THAT(lines.back(), HasSubstr("level completed"));
+    EXPECT_THAT(lines.back(), HasSubstr("level won"));
     const UserDataHandler* save = UserDataHandler::Ins();
     EXPECT_EQ(save->curLevelId, 1);
     EXPECT_TRUE(save->levelStates[1].isUnlocked);
