@@ -18,6 +18,8 @@ void DeleteButton::Update() {
     const bool over = std::isfinite(world.x) && std::isfinite(world.y) && std::abs(world.x - centre.x) <= halfSize &&
                       std::abs(world.y - centre.y) <= halfSize;
     const bool released = engine::Input::GetMouseButtonUp(0);
+    // A release over the button is its exit too, told on the release's own frame: the board
+    // leaves that release to the button and deletes the unit selected for it.
     if (over && !m_inside) board->EnterToDestroyBtn();
     if ((!over && m_inside) || (over && released)) board->ExitFromDestroyBtn();
     m_inside = over && !released;
