@@ -3,6 +3,7 @@
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "data/DataGroup.h"
+#include "data/UserDataHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -162,6 +163,26 @@ TEST_F(GameplayBoardTest, DragsMoveMergeSwapDeleteAndReturnHome) {
         EXPECT_EQ(UnitsOnSlots(), c.units);
         EXPECT_EQ(board->CarryingNode(), nullptr);
     }
+}
+
+TEST_F(GameplayBoardTest, TheKeyBBuysAUnitOfTheSelectedTypeUntilTheBoardIsFull) {
+    UserDataHandler* save = UserDataHandler::Ins();
+    const auto& guns = DataGroup::Ins()->gunShopData->gunStats;
+    const int price = guns[static_cast<std::size_t>(save->gunSelectedIndex)]->buyingPrice;
+    const int coins = save->coin;
+    const int units = UnitsOnSlots();
+    script->Key(script->frame() + 1, engine::KeyCode::B);
+    RunFrames(3);
+    EXPECT_EQ(UnitsOnSlots(), units + 1);
+    EXPECT_EQ(save->coin, coins - price);
+
+    std::vector<int> full(static_cast<std::size_t>(board->NodeCount()), 0);
+    Layout(full);
+    save->coin = 100000;
+    script->Key(script->frame() + 1, engine::KeyCode::B);
+    RunFrames(3);
+    EXPECT_EQ(save->coin, 100000) << "nothing is sold without a free slot";
+    EXPECT_EQ(UnitsOnSlots(), board->NodeCount());
 }
 
 }  // namespace
