@@ -96,7 +96,9 @@ protected:
             if (node->state != NodeState::Full) continue;
             ++count;
             EXPECT_NE(node->CurNodeItem(), nullptr) << "slot " << i << " is Full without a unit";
-            if (node->CurNodeItem()) EXPECT_EQ(node->CurNodeItem()->GetNode(), node) << "slot " << i;
+            if (node->CurNodeItem()) {
+                EXPECT_EQ(node->CurNodeItem()->GetNode(), node) << "slot " << i;
+            }
         }
         return count;
     }
