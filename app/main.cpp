@@ -197,9 +197,15 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     switch (mode) {
-        case Mode::Headless: exitCode = RunHeadless(options); break;
-        case Mode::Screenshot: exitCode = RunScreenshot(options, *platform); break;
-        case Mode::Window: engine::Application::RunLoop(); break;
+        case Mode::Headless:
+            exitCode = RunHeadless(options);
+            break;
+        case Mode::Screenshot:
+            exitCode = RunScreenshot(options, *platform);
+            break;
+        case Mode::Window:
+            engine::Application::RunLoop();
+            break;
     }
     if (GameplayScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
     // Every object goes with its notifications, before the back ends and the store close.

@@ -75,12 +75,17 @@ AutoplayPlanner::Situation Autoplayer::TakePicture() const {
 
 void Autoplayer::CarryOut(const AutoplayPlanner::Move& move) {
     switch (move.kind) {
-        case AutoplayPlanner::Kind::Wait: return;
+        case AutoplayPlanner::Kind::Wait:
+            return;
         case AutoplayPlanner::Kind::Repair:
             if (Shield* shield = m_shield.Get()) shield->Repair(nullptr, nullptr);
             break;
-        case AutoplayPlanner::Kind::Buy: BuySelectedUnit(); break;
-        case AutoplayPlanner::Kind::Drag: Drag(move.from, move.to); break;
+        case AutoplayPlanner::Kind::Buy:
+            BuySelectedUnit();
+            break;
+        case AutoplayPlanner::Kind::Drag:
+            Drag(move.from, move.to);
+            break;
     }
     ++m_movesMade;
 }

@@ -1,13 +1,17 @@
 // The player's drags on the real gameplay scene, through the scripted pointer.
+#include "autoplay/Autoplayer.h"
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
+#include "combat/Shield.h"
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
@@ -185,6 +189,38 @@ TEST_F(GameplayBoardTest, TheKeyBBuysAUnitOfTheSelectedTypeUntilTheBoardIsFull) 
     RunFrames(3);
     EXPECT_EQ(save->coin, 100000) << "nothing is sold without a free slot";
     EXPECT_EQ(UnitsOnSlots(), board->NodeCount());
+}
+
+TEST_F(GameplayBoardTest, TheAutoplayerSeesTheBoardAndNeverStartsASecondDragMidCarry) {
+    const auto found = engine::World::Get().FindObjects(
+        [](const engine::GameObject& object) { return object.GetComponent<Shield>() != nullptr; });
+    ASSERT_EQ(found.size(), 1u);
+    auto* shield = found[0]->GetComponent<Shield>();
+    ASSERT_NE(shield, nullptr);
+    Layout({0, -1, -1, -1, -1, 0, 3});
+    Autoplayer* player = engine::GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(script, shield);
+    const AutoplayPlanner::Situation picture = player->TakePicture();
+    ASSERT_EQ(static_cast<int>(picture.slots.size()), board->NodeCount());
+    EXPECT_TRUE(picture.slots[0].battle);
+    EXPECT_EQ(picture.slots[0].unitType, 0);
+    EXPECT_FALSE(picture.slots[5].battle);
+    EXPECT_EQ(picture.slots[6].unitType, 3);
+    EXPECT_EQ(picture.coins, UserDataHandler::Ins()->coin);
+    EXPECT_FLOAT_EQ(picture.shieldLeft, 1.0f);
+
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool carrying = board->CarryingNode() != nullptr;
+        RunFrames(1);
+        if (engine::Input::GetMouseButtonDown(0)) {
+            EXPECT_FALSE(carrying) << "a press mid-carry on frame " << frame;
+        }
+    }
+    EXPECT_GT(player->movesMade(), 3);
+    int firing = 0;
+    for (int i = 0; i < GameplayScene::kBattleSlots; ++i) {
+        firing += board->GetNodeById(i)->state == NodeState::Full ? 1 : 0;
+    }
+    EXPECT_EQ(firing, GameplayScene::kBattleSlots) << "every lane has a unit once the coins allow";
 }
 
 }  // namespace

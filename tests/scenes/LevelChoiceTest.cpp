@@ -31,7 +31,7 @@ protected:
     // Starts a fresh progress with that choice and runs a few frames.
     void Start(GameplayScene::LevelChoice choice) {
         GameplayScene::Register(std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR)), choice,
-                                    nullptr);
+                                nullptr);
         engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         RunFrames(5);
     }
