@@ -140,20 +140,7 @@ void BoardController::Init() {
     const UserDataHandler* saveData = UserDataHandler::Ins();
     const int levelId = saveData != nullptr ? saveData->curLevelId : 0;
     const int startType = std::clamp(levelId / 2, 0, UnitTypeCount() / 2);
-    for (int i = 0; i < kStartingUnits; ++i) PlaceStartingItem(startType);
-}
-
-void BoardController::PlaceStartingItem(int itemId) {
-    // A level whose starting units sat on the bench would start with nothing firing, and a
-    // first level could not be won without moving them: they take the battle slots first,
-    // in slot order, and only what is left over is placed at random.
-    for (const auto& node : m_nodes) {
-        if (!node || node->nodeType != NodeType::Battle || node->state != NodeState::Empty) continue;
-        if (itemId < 0 || itemId >= UnitTypeCount()) break;
-        node->CreateItem(itemId, PoolKeyOf(itemId));
-        return;
-    }
-    PlaceItem(itemId);
+    for (int i = 0; i < kStartingUnits; ++i) PlaceItem(startType);
 }
 
 void BoardController::CheckMouseBehavior() {

@@ -75,8 +75,6 @@ public:
 
 private:
     void Init();
-    // One of the units every level starts with: on the first empty battle slot, if any.
-    void PlaceStartingItem(int itemId);
     void CheckMouseBehavior();
     // The pointer went away mid-drag (focus lost, minimised, a position that is no number):
     // the carried unit goes home and nothing is dropped or deleted.

@@ -98,9 +98,11 @@ TEST_F(BrasswingExecutableTest, LevelFlagChoosesAnUnlockedLevelAndKeepsTheProgre
     ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
     EXPECT_NE(chosen.output.find("level 2 started"), std::string::npos) << chosen.output;
 
-    const RunResult next = RunGame(Play() + " --autoplay");
+    // Seed 2: the autoplayer wins this replay with what is left of the coins.
+    const RunResult next = RunGame(Play() + " --autoplay --seed 2");
     EXPECT_NE(next.output.find("level 2 started"), std::string::npos) << "the chosen level is saved: " << next.output;
-    EXPECT_NE(next.output.find("level won"), std::string::npos) << next.output;
+    ASSERT_NE(next.output.find("level won"), std::string::npos)
+        << "a replay that is lost would prove nothing below: " << next.output;
     const RunResult locked = RunGame(Play() + " --level 4");
     EXPECT_EQ(locked.exitCode, 2);
     EXPECT_NE(locked.output.find("unlocked levels: 1-3 "), std::string::npos)

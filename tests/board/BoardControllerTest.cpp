@@ -49,13 +49,6 @@ TEST_P(BoardStartTest, TheLevelStartsWithFourUnitsOfItsType) {
     ExpectNoUnitLostOrDuplicated();
 }
 
-TEST_F(BoardControllerTest, TheStartingUnitsTakeTheBattleSlotsFirst) {
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(board->GetNodeById(i)->state, NodeState::Full) << "battle slot " << i;
-    int onBench = 0;
-    for (int i = 3; i < kSlots; ++i) onBench += board->GetNodeById(i)->state == NodeState::Full ? 1 : 0;
-    EXPECT_EQ(onBench, 1) << "the fourth unit, left over, goes to the bench";
-}
-
 // 12 unit types: the start type is capped at 12 / 2 = 6.
 INSTANTIATE_TEST_SUITE_P(Levels, BoardStartTest,
                          ::testing::Values(StartCase{0, 0}, StartCase{1, 0}, StartCase{5, 2}, StartCase{13, 6},
