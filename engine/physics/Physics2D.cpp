@@ -139,6 +139,44 @@ private:
     int m_layerMask;
 };
 
+// Box2D's own world ray cast tests the shape of every fixture whose box the ray crosses
+// before the callback can say its layer is not wanted. In a crowd (enemies piled up at the
+// shield, each probing for it every step) nearly all of those tests are wasted, so this
+// walks the same broad phase and skips fixtures outside the mask before their shape test.
+// What reaches the callback, and in what order, is what Box2D's own cast would report.
+class MaskedRayCast {
+public:
+    MaskedRayCast(const b2BroadPhase& broadPhase, int layerMask, b2RayCastCallback& callback)
+        : m_broadPhase(broadPhase), m_layerMask(layerMask), m_callback(callback) {}
+
+    // Called by the broad phase's tree; the answer clips (or ends) the ray as Box2D's is.
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!InMask(*PhysicsWorld::ColliderOf(*fixture), m_layerMask)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return m_callback.ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase& m_broadPhase;
+    int m_layerMask;
+    b2RayCastCallback& m_callback;
+};
+
+void RayCastInMask(b2RayCastCallback& callback, const Segment& segment, int layerMask) {
+    const b2BroadPhase& broadPhase = PhysicsWorld::Get().box2dWorld().GetContactManager().m_broadPhase;
+    b2RayCastInput input;
+    input.p1 = segment.start;
+    input.p2 = segment.end;
+    input.maxFraction = 1.0f;
+    MaskedRayCast masked(broadPhase, layerMask, callback);
+    broadPhase.RayCast(&masked, input);
+}
+
 RaycastHit2D ToHit(const SegmentHit& hit, const Segment& segment) {
     return RaycastHit2D(hit.collider, {hit.point.x, hit.point.y}, {hit.normal.x, hit.normal.y},
                         hit.fraction * segment.length, hit.fraction);
@@ -175,7 +213,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     if (Collider2D* inside = FirstColliderAt(segment->start, layerMask)) return HitAtOrigin(inside, *segment);
     if (segment->isPoint) return {};
     NearestHit nearest(layerMask);
-    PhysicsWorld::Get().box2dWorld().RayCast(&nearest, segment->start, segment->end);
+    RayCastInMask(nearest, *segment, layerMask);
     if (nearest.best.collider == nullptr) return {};
     return ToHit(nearest.best, *segment);
 }
@@ -189,7 +227,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     for (Collider2D* collider : inside) hits.push_back(HitAtOrigin(collider, *segment));
     if (segment->isPoint) return hits;
     AllHits along(layerMask);
-    PhysicsWorld::Get().box2dWorld().RayCast(&along, segment->start, segment->end);
+    RayCastInMask(along, *segment, layerMask);
     std::sort(along.hits.begin(), along.hits.end(), Nearer);
     for (const SegmentHit& hit : along.hits) {
         if (std::find(inside.begin(), inside.end(), hit.collider) != inside.end()) continue;

@@ -125,6 +125,23 @@ TEST_F(Physics2DTest, QueriesSeeOnlyLayersInTheMask) {
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f).collider()->name(), "wall");
 }
 
+// An enemy's probe toward the shield, through the crowd piled up in front of it: the
+// others' boxes cross the ray but only the masked shield behind them is the answer, and a
+// nearer collider of the mask still wins over one further on.
+TEST_F(Physics2DTest, RaysThroughACrowdOfOtherLayersFindTheMaskedColliderBehindIt) {
+    for (int i = 0; i < 20; ++i)
+        Box("enemy", {1.0f + 0.05f * static_cast<float>(i), 0.02f * static_cast<float>(i)})->SetLayer(8);
+    Box("shield", {3, 0}, {0.4f, 8.0f})->SetLayer(9);
+    Box("far shield", {5, 0}, {0.4f, 8.0f})->SetLayer(9);
+    const engine::RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10.0f, 1 << 9);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider()->name(), "shield");
+    EXPECT_NEAR(hit.distance(), 2.8f, 1e-4f);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1 << 9).size(), 2u);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1 << 8).size(), 20u);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.5f, 1 << 9)) << "the crowd alone is not the shield";
+}
+
 TEST_F(Physics2DTest, DefaultMaskSkipsIgnoreRaycastButAllLayersDoesNot) {
     Box("hidden", {2, 0})->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f));
