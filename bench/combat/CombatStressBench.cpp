@@ -4,7 +4,8 @@
 // drops. The world is kept steady: an enemy back in its pool (killed, or blown up at the
 // shield) is released again at the lane start, and the shield never breaks (its durability
 // is huge and it is repaired when half gone). Measured headless (the null back end) and
-// drawn offscreen by SDL's software renderer, for N = 100, 200 and 1 000.
+// drawn offscreen by SDL's software renderer (the whole frame: play and drawing), for
+// N = 100, 200 and 1 000.
 //
 // Counters: "budget" is the frame as a share of 33.3 ms (30 frames per second); the
 // median of the repetitions is the figure to read. "bullets", "walking", "attacking" and
@@ -290,7 +291,7 @@ BENCHMARK(BM_CombatFrameHeadless)
     ->Arg(200)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CombatFrameOffscreen)
     ->ArgName("enemies")
@@ -298,7 +299,7 @@ BENCHMARK(BM_CombatFrameOffscreen)
     ->Arg(200)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
