@@ -10,9 +10,11 @@
 // Counters: "budget" is the frame as a share of 33.3 ms (30 frames per second); the
 // median of the repetitions is the figure to read. "bullets", "walking", "attacking" and
 // "released/s" are averages over a sampled second of play before the timed frames.
+#include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/CombatAssets.h"
+#include "combat/CombatSeams.h"
 #include "combat/Enemy.h"
 #include "combat/EnemySpawnSetup.h"
 #include "combat/Projectile.h"
@@ -27,8 +29,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/render/AnimatorControllers.h"
+#include "engine/render/DrawModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/NullRenderSystem.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/render/SpriteCatalog.h"
@@ -37,6 +43,7 @@
 #include "framework/ObjectPoolerLoader.h"
 #include "framework/PoolersManager.h"
 #include "level/GameController.h"
+#include "level/Vorn_WaveController.h"
 #include "prefabs/BoardArt.h"
 #include "prefabs/BulletPrefabs.h"
 #include "prefabs/CollectablePrefabs.h"
@@ -75,10 +82,8 @@ std::filesystem::path Assets() { return BRASSWING_ASSETS; }
 
 // The sprite recipes outlive a runtime reset: read them once. Animations and sorting
 // layers are forgotten by the reset, so every world reads them again.
-void LoadPictures() {
-    if (engine::SpriteCatalog::loaded()) return;
-    engine::SpriteCatalog::Load(Assets() / "sprites");
-}
+// The pictures belong to the Runtime, so every world loads them again.
+void LoadPictures() { engine::SpriteCatalog::Load(Assets() / "sprites"); }
 
 struct Sample {
     double bullets = 0.0;
@@ -87,14 +92,27 @@ struct Sample {
     double releasedPerSecond = 0.0;
 };
 
+// A Runtime with the modules the fight plays on, as the game makes it.
+std::unique_ptr<engine::Runtime> FightRuntime() {
+    auto runtime = std::make_unique<engine::Runtime>();
+    runtime->Install<engine::PhysicsWorld>();
+    engine::RenderModule::Install(*runtime);
+    engine::DrawModule::Install(*runtime);
+    engine::Input::InstallState(*runtime);
+    GameController::InstallState(*runtime);
+    Corvane::Vornhold::Vorn_WaveController::InstallState(*runtime);
+    Corvane::Brasswing::CombatSeams::InstallState(*runtime);
+    Corvane::Brasswing::BoardController::InstallState(*runtime);
+    return runtime;
+}
+
 // The fight, from the templates the gameplay scene uses, in a fresh runtime.
 class StressWorld {
 public:
-    explicit StressWorld(int enemies) {
-        engine::Runtime::Reset();
+    explicit StressWorld(int enemies) : m_runtime(FightRuntime()) {
+        LoadPictures();
         engine::Random::InitState(20261224);
-        m_previousPrefs = engine::Prefs::SetShared(engine::Prefs::InMemory());
-        GameController::ResetStates();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
         engine::AnimatorControllers::LoadFolder(Assets() / "animators");
         engine::DisplaySettings::Load(Assets() / "display.json").Apply();
         LoadContent();
@@ -106,11 +124,8 @@ public:
         for (int i = 0; i < enemies; ++i) m_enemies.push_back(Release(i, SpreadX(i, enemies)));
     }
 
-    ~StressWorld() {
-        engine::Runtime::Reset();
-        GameController::ResetStates();
-        engine::Prefs::SetShared(std::move(m_previousPrefs));
-    }
+    // The fight's objects go first, while the assets they point into still exist.
+    ~StressWorld() { m_runtime.reset(); }
 
     StressWorld(const StressWorld&) = delete;
     StressWorld& operator=(const StressWorld&) = delete;
@@ -220,7 +235,8 @@ private:
         return count;
     }
 
-    std::unique_ptr<engine::Prefs> m_previousPrefs;
+    // First member: it exists before anything the constructor builds.
+    std::unique_ptr<engine::Runtime> m_runtime;
     engine::HeadlessRunner m_runner{kFrame};
     CatalogAssets m_catalog;
     CombatAssets m_combat;
@@ -243,7 +259,6 @@ void SetCounters(benchmark::State& state, const Sample& sample) {
 }
 
 void BM_CombatFrameHeadless(benchmark::State& state) {
-    LoadPictures();
     auto world = std::make_unique<StressWorld>(static_cast<int>(state.range(0)));
     engine::NullRenderSystem backEnd;
     engine::Application::AddSystem(&backEnd);
@@ -268,7 +283,6 @@ std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
 }
 
 void BM_CombatFrameOffscreen(benchmark::State& state) {
-    LoadPictures();
     auto world = std::make_unique<StressWorld>(static_cast<int>(state.range(0)));
     auto backEnd = OffscreenSystem();
     if (backEnd == nullptr) {
@@ -281,8 +295,8 @@ void BM_CombatFrameOffscreen(benchmark::State& state) {
     for (auto _ : state) world->Frame();
     SetCounters(state, sample);
     engine::Application::RemoveSystem(backEnd.get());
-    world.reset();
     backEnd.reset();
+    world.reset();
 }
 
 BENCHMARK(BM_CombatFrameHeadless)
