@@ -117,6 +117,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "saved current level");
     cli.add_flag("--sandbox", options.sandbox,
                  "Play with fresh progress kept in memory: any --level, and no save is read or written");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "A simple player plays the level: buys, merges, keeps the strongest units firing, repairs the "
+                 "shield (headless or in the window)");
     cli.add_option("--scene", options.scene, "What to show: level (default) or demo (every kind of picture)")
         ->check(CLI::IsMember({"level", "demo"}));
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store (default $XDG_DATA_HOME/brasswing)");

@@ -15,6 +15,8 @@ struct AppOptions {
     bool fullscreen = false;
     // Play with a fresh progress kept in memory: any level, and no save touched.
     bool sandbox = false;
+    // A simple player plays the level through the scripted pointer and the buttons' operations.
+    bool autoplay = false;
     int windowWidth = 540;
     int windowHeight = 960;
     int frames = 0;  // 0: no limit (a headless level still stops at its end)

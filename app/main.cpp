@@ -21,7 +21,7 @@
 #include "level/Vorn_WaveController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameAssets.h"
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@
 namespace {
 
 using Corvane::Brasswing::GameAssets;
-using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::GameplayScene;
 using Corvane::Brasswing::Pref;
 
 constexpr int kFailure = 1;
@@ -125,6 +125,8 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
         platform.screenshotFrame = options.screenshotFrame();
     }
     if (options.inputScript) platform.inputScript = *options.inputScript;
+    // The autoplayer drags through a scripted pointer, the script's own if one was given.
+    platform.scriptedInput = options.autoplay;
     platform.assets = assets.folder;
     try {
         return engine::SdlPlatform::Create(platform);
@@ -137,9 +139,9 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
 int RunHeadless(const app::AppOptions& options) {
     engine::HeadlessRunner runner(kFrameSeconds);
     const int limit = options.frames > 0 ? options.frames : kHeadlessFrameCap;
-    runner.RunUntil([] { return LevelPreviewScene::finished(); }, limit);
+    runner.RunUntil([] { return GameplayScene::finished(); }, limit);
     engine::Application::NotifyQuit();
-    if (LevelPreviewScene::levelRefused()) return 0;
+    if (GameplayScene::levelRefused()) return 0;
     fmt::print("brasswing: ran {} frames, {:.1f} simulated seconds, scene '{}', seed {}\n", runner.framesRun(),
                engine::Time::time(), engine::SceneManager::GetActiveScene().name, options.seed);
     return 0;
@@ -148,7 +150,7 @@ int RunHeadless(const app::AppOptions& options) {
 int RunScreenshot(const app::AppOptions& options, const engine::SdlPlatform& platform) {
     // The capture quits the run on its frame.
     engine::HeadlessRunner(kFrameSeconds).RunFrames(options.screenshotFrame() + kLoadingFrameAllowance);
-    if (LevelPreviewScene::levelRefused()) return 0;
+    if (GameplayScene::levelRefused()) return 0;
     if (!platform.screenshotSaved()) {
         const std::string reason = platform.renderSystem() ? platform.renderSystem()->captureError() : std::string();
         std::fprintf(stderr, "brasswing: the screenshot was not written: %s\n",
@@ -201,21 +203,30 @@ int main(int argc, char** argv) {
     platform->Install();
 
     const bool tellWhatHappens = mode == Mode::Headless;
-    const LevelPreviewScene::LevelChoice level{options.level.value_or(0), options.sandbox};
-    LevelPreviewScene::Register(assets, level, [tellWhatHappens](const std::string& line) {
-        if (tellWhatHappens) fmt::print("{}\n", line);
-    });
+    const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
+    GameplayScene::Register(
+        assets, level,
+        [tellWhatHappens](const std::string& line) {
+            if (tellWhatHappens) fmt::print("{}\n", line);
+        },
+        options.autoplay ? platform->script() : nullptr);
     Corvane::Brasswing::DemoScene::Register();
     engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
-                                                            : LevelPreviewScene::kDataScene);
+                                                            : GameplayScene::kDataScene);
 
     int exitCode = 0;
     switch (mode) {
-        case Mode::Headless: exitCode = RunHeadless(options); break;
-        case Mode::Screenshot: exitCode = RunScreenshot(options, *platform); break;
-        case Mode::Window: engine::Application::RunLoop(); break;
+        case Mode::Headless:
+            exitCode = RunHeadless(options);
+            break;
+        case Mode::Screenshot:
+            exitCode = RunScreenshot(options, *platform);
+            break;
+        case Mode::Window:
+            engine::Application::RunLoop();
+            break;
     }
-    if (LevelPreviewScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
+    if (GameplayScene::levelRefused()) exitCode = RefusedLevelExit(options, *assets);
     // Every object goes with its notifications, before the back ends and the store close.
     runtime.reset();
     return exitCode;

@@ -8,6 +8,8 @@ AutoplayPlanner::Move AutoplayPlanner::Next(const Situation& situation) {
     if (situation.shieldDamaged && situation.shieldLeft < kRepairBelow && situation.coins >= situation.repairPrice)
         return {Kind::Repair};
     Move move;
+    // An empty lane lets its enemies through: filling it comes before any merge.
+    if (FindEmptyBattleSlotFill(situation, move)) return move;
     if (FindMerge(situation, move)) return move;
     if (FindBattleUpgrade(situation, move)) return move;
     if (HasEmptySlot(situation) && situation.unitPrice >= 0 && situation.coins >= situation.unitPrice)
@@ -15,8 +17,24 @@ AutoplayPlanner::Move AutoplayPlanner::Next(const Situation& situation) {
     return {};
 }
 
-// The highest type with two units below the last type. The unit taken is the one on a
-// static slot when there is one, so the merged unit lands where it fires.
+bool AutoplayPlanner::FindEmptyBattleSlotFill(const Situation& situation, Move& move) {
+    int strongestBench = -1;
+    int emptyBattle = -1;
+    for (int slot = 0; slot < static_cast<int>(situation.slots.size()); ++slot) {
+        const Slot& here = situation.slots[static_cast<std::size_t>(slot)];
+        if (here.battle && here.unitType < 0 && emptyBattle < 0) emptyBattle = slot;
+        if (!here.battle && here.unitType >= 0 &&
+            (strongestBench < 0 || here.unitType > situation.slots[static_cast<std::size_t>(strongestBench)].unitType))
+            strongestBench = slot;
+    }
+    if (strongestBench < 0 || emptyBattle < 0) return false;
+    move = {Kind::Drag, strongestBench, emptyBattle};
+    return true;
+}
+
+// The highest type with two units below the last type, one of them on a static slot: two
+// battle units merged would leave a lane empty. The unit taken is the one on the static
+// slot, so the merged unit lands where it fires.
 bool AutoplayPlanner::FindMerge(const Situation& situation, Move& move) {
     const int count = static_cast<int>(situation.slots.size());
     for (int type = situation.unitTypes - 2; type >= 0; --type) {
@@ -26,7 +44,8 @@ bool AutoplayPlanner::FindMerge(const Situation& situation, Move& move) {
             if (situation.slots[static_cast<std::size_t>(slot)].unitType != type) continue;
             if (first < 0) {
                 first = slot;
-            } else {
+            } else if (!situation.slots[static_cast<std::size_t>(slot)].battle ||
+                       !situation.slots[static_cast<std::size_t>(first)].battle) {
                 second = slot;
                 break;
             }

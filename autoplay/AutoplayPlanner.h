@@ -33,11 +33,13 @@ public:
     // Repairs below this share of durability, when the repair is affordable.
     static constexpr float kRepairBelow = 0.35f;
 
-    // In order: repair a low shield, merge the highest equal pair, bring the strongest
-    // units onto the battle slots, buy when a unit is affordable and a slot is free.
+    // In order: repair a low shield, fill an empty battle slot from the bench, merge the
+    // highest equal pair (never two battle units), bring the strongest units onto the
+    // battle slots, buy when a unit is affordable and a slot is free.
     static Move Next(const Situation& situation);
 
 private:
+    static bool FindEmptyBattleSlotFill(const Situation& situation, Move& move);
     static bool FindMerge(const Situation& situation, Move& move);
     static bool FindBattleUpgrade(const Situation& situation, Move& move);
     static bool HasEmptySlot(const Situation& situation);

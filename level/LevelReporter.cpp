@@ -3,21 +3,30 @@
 #include "data/UserDataHandler.h"
 #include "engine/core/Time.h"
 #include "framework/ActionManagerExtension.h"
+#include "framework/EnemyAction.h"
 #include "framework/GameplayAction.h"
 #include "level/GameState.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Corvane::Brasswing {
 namespace {
 
 using ActionEventDispatcher::ActionCallback;
 using ActionEventDispatcher::ActionManagerExtension;
+using ActionEventDispatcher::EnemyAction;
 using ActionEventDispatcher::GameplayAction;
 
 std::string LevelName() {
     const UserDataHandler* save = UserDataHandler::Ins();
     return fmt::format("level {}", (save ? save->curLevelId : 0) + 1);
+}
+
+int SavedCoins() {
+    const UserDataHandler* save = UserDataHandler::Ins();
+    return save ? save->coin : 0;
 }
 
 }  // namespace
@@ -26,6 +35,8 @@ void LevelReporter::Listen(bool on) {
     Toggle<&LevelReporter::OnStarting>(on, GameState::Starting);
     Toggle<&LevelReporter::OnWaveBegin>(on, GameplayAction::WAVE_BEGIN);
     Toggle<&LevelReporter::OnWavePassed>(on, GameplayAction::WAVE_PASSED);
+    Toggle<&LevelReporter::OnEnemyDied>(on, EnemyAction::DIE);
+    Toggle<&LevelReporter::OnCoinsChanged>(on, GameplayAction::UPDATE_COIN);
     Toggle<&LevelReporter::OnCompleted>(on, GameState::Completed);
     Toggle<&LevelReporter::OnGameover>(on, GameState::Gameover);
 }
@@ -43,13 +54,18 @@ void LevelReporter::Say(const std::string& line) const {
     if (m_report) m_report(fmt::format("[{:6.1f} s] {}", engine::Time::time(), line));
 }
 
-int LevelReporter::Reached() const { return m_line ? m_line->reached() : 0; }
+std::string LevelReporter::ShieldText() const {
+    const float left = m_shieldLeft ? m_shieldLeft() : 0.0f;
+    const float shown = std::isfinite(left) ? std::clamp(left, 0.0f, 1.0f) : 0.0f;
+    return fmt::format("shield {:.0f}%", shown * 100.0f);
+}
 
-void LevelReporter::Finish() {
-    if (m_onFinished) m_onFinished();
+void LevelReporter::Finish(bool won) {
+    if (m_onFinished) m_onFinished(won);
 }
 
 void LevelReporter::OnStarting(const std::any&) {
+    m_lastCoins = SavedCoins();
     Say(fmt::format("{} started", LevelName()));
 }
 
@@ -59,25 +75,36 @@ void LevelReporter::OnWaveBegin(const std::any& param) {
     if (wave == nullptr) return;
     m_waveCount = static_cast<int>(wave->waves.size());
     m_waveNumber = wave->CurrentWaveIndex() + 1;
-    m_reachedAtWaveStart = Reached();
+    m_killedAtWaveStart = m_killed;
+    m_coinsEarnedAtWaveStart = m_coinsEarned;
     Say(fmt::format("wave {}/{} began", m_waveNumber, m_waveCount));
 }
 
 void LevelReporter::OnWavePassed(const std::any&) {
-    Say(fmt::format("wave {}/{} passed: {} enemies reached the shield line", m_waveNumber, m_waveCount,
-                    Reached() - m_reachedAtWaveStart));
+    Say(fmt::format("wave {}/{} passed: {} enemies killed, {} coins earned, {}", m_waveNumber, m_waveCount,
+                    m_killed - m_killedAtWaveStart, m_coinsEarned - m_coinsEarnedAtWaveStart, ShieldText()));
+}
+
+void LevelReporter::OnEnemyDied(const std::any&) { ++m_killed; }
+
+void LevelReporter::OnCoinsChanged(const std::any&) {
+    const int coins = SavedCoins();
+    if (coins > m_lastCoins) m_coinsEarned += coins - m_lastCoins;
+    m_lastCoins = coins;
 }
 
 void LevelReporter::OnCompleted(const std::any&) {
-    const UserDataHandler* save = UserDataHandler::Ins();
-    Say(fmt::format("level completed after {} waves; {} enemies in all; next level unlocked; coins {}", m_waveCount,
-                    Reached(), save ? save->coin : 0));
-    Finish();
+    Say(
+        fmt::format("level won after {} waves in {:.1f} s; {} enemies killed, {} coins earned, {}; next level "
+                    "unlocked; coins {}",
+                    m_waveCount, engine::Time::time(), m_killed, m_coinsEarned, ShieldText(), SavedCoins()));
+    Finish(true);
 }
 
 void LevelReporter::OnGameover(const std::any&) {
-    Say("level lost");
-    Finish();
+    Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {} enemies killed, {}", m_waveNumber, m_waveCount,
+                    engine::Time::time(), m_killed, ShieldText()));
+    Finish(false);
 }
 
 }  // namespace Corvane::Brasswing

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "level/ShieldLine.h"
 #include "level/Vorn_WaveController.h"
 
 #include <any>
@@ -12,18 +10,25 @@
 namespace Corvane::Brasswing {
 
 // Follows a level's events and tells them, one line each, with the game time: the start,
-// each wave's begin and end (with the enemies that reached the shield line), and the end
-// of the level. Headless runs print these lines.
+// each wave's begin and end (enemies killed, coins earned and the shield's durability),
+// and the end of the level, won or lost. Headless runs print these lines.
 class LevelReporter : public engine::Behaviour {
 public:
     using ReportLine = std::function<void(const std::string& line)>;
+    // The shield's durability left, 0 to 1 (asked when a line tells it).
+    using ShieldLeft = std::function<float()>;
 
-    // onFinished runs once the level was completed or lost.
-    LevelReporter(ReportLine report, ShieldLine* line, std::function<void()> onFinished)
-        : m_report(std::move(report)), m_line(line), m_onFinished(std::move(onFinished)) {}
+    // Told once the level was completed (true) or lost (false).
+    using Finished = std::function<void(bool won)>;
+
+    LevelReporter(ReportLine report, ShieldLeft shieldLeft, Finished onFinished)
+        : m_report(std::move(report)), m_shieldLeft(std::move(shieldLeft)), m_onFinished(std::move(onFinished)) {}
 
     void OnEnable() override { Listen(true); }
     void OnDisable() override { Listen(false); }
+
+    int killed() const { return m_killed; }
+    int coinsEarned() const { return m_coinsEarned; }
 
 private:
     // Registers (or removes) every listener, so the two lists cannot drift apart.
@@ -31,21 +36,28 @@ private:
     template <auto Method, typename Id>
     void Toggle(bool on, Id id);
     void Say(const std::string& line) const;
-    int Reached() const;
-    void Finish();
+    std::string ShieldText() const;
+    void Finish(bool won);
 
     void OnStarting(const std::any& param);
     void OnWaveBegin(const std::any& param);
     void OnWavePassed(const std::any& param);
+    void OnEnemyDied(const std::any& param);
+    void OnCoinsChanged(const std::any& param);
     void OnCompleted(const std::any& param);
     void OnGameover(const std::any& param);
 
     ReportLine m_report;
-    engine::Ref<ShieldLine> m_line;
-    std::function<void()> m_onFinished;
+    ShieldLeft m_shieldLeft;
+    Finished m_onFinished;
     int m_waveNumber = 0;
     int m_waveCount = 0;
-    int m_reachedAtWaveStart = 0;
+    int m_killed = 0;
+    int m_killedAtWaveStart = 0;
+    // Coins only count up here: money spent on units or repairs is not taken off.
+    int m_coinsEarned = 0;
+    int m_coinsEarnedAtWaveStart = 0;
+    int m_lastCoins = 0;
 };
 
 }  // namespace Corvane::Brasswing

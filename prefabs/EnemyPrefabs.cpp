@@ -17,7 +17,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorControllers.h"
-#include "level/LaneWalker.h"
 #include "level/LoopingMover.h"
 #include "prefabs/BoardArt.h"
 
@@ -47,14 +46,6 @@ EnemyWeapon* AddWeapon(engine::GameObject& root, const CombatAssets::Enemy& sett
 }
 
 }  // namespace
-
-void EnemyPrefabs::BuildStandIn(engine::GameObject& root, const std::string& key, float speed) {
-    BoardArt::AddSprite("Picture", key, {0.0f, 0.0f, 0.0f}, "Enemies", 0, BoardArt::kEnemyScale, root.transform());
-    auto* body = root.AddComponent<engine::Rigidbody2D>();
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    root.AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
-    root.AddComponent<LaneWalker>(speed);
-}
 
 void EnemyPrefabs::BuildEnemy(engine::GameObject& root, const CombatAssets::Enemy& settings,
                               std::shared_ptr<EnemyStatSO> stat, const CombatAssets& assets) {

@@ -10,7 +10,7 @@
 
 namespace Corvane::Brasswing {
 
-// The six enemy kinds, and the stand-ins and pictures of scenes that show enemies without
+// The six enemy kinds, and the pictures of scenes that show enemies without
 // fighting.
 class EnemyPrefabs {
 public:
@@ -20,9 +20,6 @@ public:
                            std::shared_ptr<EnemyStatSO> stat, const CombatAssets& assets);
     // Registers a template per authored enemy that has a stat record, under its id.
     static void RegisterEnemies(const CombatAssets& assets, const CatalogAssets& catalog);
-    // A pooled stand-in for the enemy kind `key`: its picture, a kinematic body with a
-    // box collider, and a lane walker at `speed` world units a second.
-    static void BuildStandIn(engine::GameObject& root, const std::string& key, float speed);
     // An enemy of a still picture of the battle: picture `kind` on `lane` at x, walking
     // left at `speed` and looping back, with its health bar filled to `health` (0 to 1).
     static engine::GameObject* BuildPictured(const char* kind, int lane, float x, float speed, float health);

@@ -70,12 +70,6 @@ GunNumberUI* BuildNumber(engine::GameObject& root, const UnitAssets& assets) {
 
 }  // namespace
 
-void UnitPrefabs::BuildStandIn(engine::GameObject& root, const std::string& key) {
-    const std::string type = key.size() >= 2 ? key.substr(key.size() - 2) : key;
-    BoardArt::AddSprite("Picture", "chicken_" + type, {0.0f, 0.0f, 0.0f}, "Gameplay", 0, BoardArt::kUnitScale,
-                        root.transform());
-}
-
 void UnitPrefabs::BuildUnit(engine::GameObject& root, int type, std::shared_ptr<GunStatSO> stat,
                             const UnitAssets& assets) {
     const UnitAssets::Unit* authored = assets.FindUnit(type);

@@ -15,9 +15,6 @@ namespace Corvane::Brasswing {
 // "Shoot", and the board's NodeItem beside the ChickenController.
 class UnitPrefabs {
 public:
-    // A pooled stand-in for the unit pool `key` ("unit_03"): the chicken picture of that
-    // type, without its number.
-    static void BuildStandIn(engine::GameObject& root, const std::string& key);
     static void BuildUnit(engine::GameObject& root, int type, std::shared_ptr<GunStatSO> stat,
                           const UnitAssets& assets);
     // Registers the template of every gun of the catalog that units.json describes.

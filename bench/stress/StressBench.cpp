@@ -1,15 +1,11 @@
-// One headless frame of a level under load: the board as the level scene builds it (camera,
-// art, units on the battle slots and the bench, the shield line) and N enemies walking down
-// the five lanes while the game is being played, in two kinds:
-//   walkers   the enemies the level plays today, from the pools' templates: a kinematic
-//             body with a box collider, a lane walker at the kind's authored speed, a
-//             picture. The line takes each one that reaches it off the field.
-//   fighters  the game's fighting enemies, each kind's template: the same body, the walking
-//             and attacking state machine, the shield probe (a ray every physics step),
-//             animations, weapon and health bar. There is no shield for them to meet.
-// A spawner sends every enemy that left the field or passed the line in again at the back
-// of its lane, as the wave engine releases enemies from a pool, so the field keeps its
-// density; beside them lie inactive copies made as pools make them and never handed out.
+// One headless frame of a level under load: the board art with units on the battle slots and
+// the bench, and N of the game's fighting enemies walking down the five lanes while the game
+// is being played: each kind's template with its body, the walking and attacking state
+// machine, the shield probe (a ray every physics step), animations, weapon and health bar.
+// There is no shield for them to meet (the combat benchmark measures the fight itself).
+// A spawner sends every enemy that left the field or passed the shield's line in again at
+// the back of its lane, as the wave engine releases enemies from a pool, so the field keeps
+// its density; beside them lie inactive copies made as pools make them and never handed out.
 // The lanes are as long as the number of enemies needs, so each enemy has as many
 // neighbours at every size.
 //
@@ -32,8 +28,6 @@
 #include "level/GameController.h"
 #include "prefabs/BoardArt.h"
 #include "prefabs/EnemyPrefabs.h"
-#include "prefabs/ShieldLinePrefab.h"
-#include "prefabs/StandInTemplates.h"
 #include "scenes/GameAssets.h"
 
 #include <benchmark/benchmark.h>
@@ -49,25 +43,21 @@ using Corvane::Brasswing::GameAssets;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr int kLanes = 5;
 constexpr float kEnemySpacing = 1.2f;
+// Where the shield would stand: an enemy past it is taken off and sent in again.
+constexpr float kLineX = BoardArt::kShieldX + 0.7f;
 
-// The level scene's board: the same art, units and line.
+// The board's art and a few units on the battle slots and the bench.
 void BuildBoard() {
     BoardArt::BuildCamera();
     BoardArt::BuildBoard();
     const int battle[5] = {1, 0, 2, 0, -1};
     const int bench[2][5] = {{0, 1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
     BoardArt::PlaceUnits(battle, bench);
-    Corvane::Brasswing::ShieldLinePrefab::Build();
 }
 
-enum class Kind { Walkers, Fighters };
-
-// The templates of every authored enemy kind, as the level's pools or the fight use them.
-std::vector<std::string> EnemyTemplates(const GameAssets& assets, Kind kind) {
-    if (kind == Kind::Walkers)
-        Corvane::Brasswing::StandInTemplates::Register(assets.poolers, assets.catalog);
-    else
-        Corvane::Brasswing::EnemyPrefabs::RegisterEnemies(*assets.combat, assets.catalog);
+// The templates of every authored enemy kind, as the fight uses them.
+std::vector<std::string> EnemyTemplates(const GameAssets& assets) {
+    Corvane::Brasswing::EnemyPrefabs::RegisterEnemies(*assets.combat, assets.catalog);
     std::vector<std::string> kinds;
     for (const auto& enemy : assets.combat->enemies) {
         if (engine::Templates::Has(enemy.id)) kinds.push_back(enemy.id);
@@ -98,7 +88,7 @@ public:
     void Respawn() {
         for (engine::GameObject* enemy : m_enemies) {
             engine::Vector3 position = enemy->transform()->position();
-            if (enemy->activeSelf() && position.x > Corvane::Brasswing::ShieldLinePrefab::kLineX) continue;
+            if (enemy->activeSelf() && position.x > kLineX) continue;
             position.x += m_laneLength;
             enemy->transform()->SetPosition(position);
             if (!enemy->activeSelf()) {
@@ -116,7 +106,7 @@ private:
 
     engine::GameObject* Build(int index) {
         const float x =
-            Corvane::Brasswing::ShieldLinePrefab::kLineX + 1.0f + kEnemySpacing * static_cast<float>(index / kLanes);
+            kLineX + 1.0f + kEnemySpacing * static_cast<float>(index / kLanes);
         const float y = BoardArt::kLaneY[index % kLanes] - 0.3f;
         const std::string& kind = m_kinds[static_cast<std::size_t>(index) % m_kinds.size()];
         return engine::Templates::Instantiate(kind, {x, y, 0.0f});
@@ -127,7 +117,7 @@ private:
     std::vector<engine::GameObject*> m_enemies;
 };
 
-// Runs the field's respawn once a frame, after the walkers moved.
+// Runs the field's respawn once a frame, after the enemies moved.
 class Spawner final : public engine::Behaviour {
 public:
     explicit Spawner(Field& field) : m_field(field) {}
@@ -139,7 +129,6 @@ private:
 
 void BM_StressFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    const Kind kind = static_cast<Kind>(state.range(1));
     engine::Runtime runtime;
     runtime.Install<engine::PhysicsWorld>();
     engine::RenderModule::Install(runtime);
@@ -153,7 +142,7 @@ void BM_StressFrame(benchmark::State& state) {
     assets.display.Apply();
     engine::GameObject::Create("Dispatcher")->AddComponent<Corvane::ActionEventDispatcher::ActionEventDispatcher>();
     BuildBoard();
-    Field field(enemies, EnemyTemplates(assets, kind));
+    Field field(enemies, EnemyTemplates(assets));
     for (int i = 0; i < enemies; ++i) field.Enemy(i);
     for (int i = 0; i < enemies / 2; ++i) field.UnusedCopy(i);
     engine::GameObject::Create("Spawner")->AddComponent<Spawner>(field);
@@ -167,8 +156,11 @@ void BM_StressFrame(benchmark::State& state) {
     engine::Application::RemoveSystem(&render);
 }
 BENCHMARK(BM_StressFrame)
-    ->ArgNames({"enemies", "fighters"})
-    ->ArgsProduct({{100, 300, 1000, 3000}, {0, 1}})
+    ->ArgName("enemies")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -140,6 +140,91 @@ private:
     int m_layerMask;
 };
 
+// Box2D's own world ray cast tests the shape of every fixture whose box the ray crosses
+// before the callback can say its layer is not wanted. In a crowd (enemies piled up at the
+// shield, each probing for it every step) nearly all of those tests are wasted, so this
+// walks the same broad phase and skips fixtures outside the mask before their shape test.
+// What reaches the callback, and in what order, is what Box2D's own cast would report.
+class MaskedRayCast {
+public:
+    MaskedRayCast(const b2BroadPhase& broadPhase, int layerMask, b2RayCastCallback& callback)
+        : m_broadPhase(broadPhase), m_layerMask(layerMask), m_callback(callback) {}
+
+    // Called by the broad phase's tree; the answer clips (or ends) the ray as Box2D's is.
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!InMask(*PhysicsWorld::ColliderOf(*fixture), m_layerMask)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return m_callback.ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase& m_broadPhase;
+    int m_layerMask;
+    b2RayCastCallback& m_callback;
+};
+
+void RayCastInMask(b2RayCastCallback& callback, const Segment& segment, int layerMask) {
+    const b2BroadPhase& broadPhase = PhysicsWorld::Get().box2dWorld().GetContactManager().m_broadPhase;
+    b2RayCastInput input;
+    input.p1 = segment.start;
+    input.p2 = segment.end;
+    input.maxFraction = 1.0f;
+    MaskedRayCast masked(broadPhase, layerMask, callback);
+    broadPhase.RayCast(&masked, input);
+}
+
+// Rays up to this long (a bullet's step, an enemy's probe) are answered in one walk of the
+// broad phase over the segment's box; longer ones walk along the ray, whose box could
+// cover most of the world.
+constexpr float kShortRayLength = 2.0f;
+
+// The test at the ray's origin and the shape tests along it visit the same few fixtures
+// of a short segment: one walk over its box does both, where walking the tree for each
+// doubled the cost of every bullet step and probe in a crowd. The answer is the two
+// walks' answer: the earliest created collider of the mask containing the origin, else
+// the nearest one the segment enters.
+class ShortRayQuery {
+public:
+    ShortRayQuery(const b2BroadPhase& broadPhase, const Segment& segment, int layerMask)
+        : m_broadPhase(broadPhase), m_layerMask(layerMask) {
+        m_input.p1 = segment.start;
+        m_input.p2 = segment.end;
+        m_input.maxFraction = 1.0f;
+    }
+
+    // Called by the broad phase for every fixture whose box meets the segment's.
+    bool QueryCallback(int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        Collider2D* collider = PhysicsWorld::ColliderOf(*fixture);
+        if (!InMask(*collider, m_layerMask)) return true;
+        if (fixture->TestPoint(m_input.p1)) {
+            if (inside == nullptr || CreatedBefore(collider, inside)) inside = collider;
+            return true;
+        }
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, m_input, proxy->childIndex)) return true;
+        const float fraction = output.fraction;
+        const SegmentHit candidate{collider, (1.0f - fraction) * m_input.p1 + fraction * m_input.p2, output.normal,
+                                   fraction};
+        if (nearest.collider == nullptr || Nearer(candidate, nearest)) nearest = candidate;
+        return true;
+    }
+
+    Collider2D* inside = nullptr;
+    SegmentHit nearest;
+
+private:
+    const b2BroadPhase& m_broadPhase;
+    b2RayCastInput m_input;
+    int m_layerMask;
+};
+
 RaycastHit2D ToHit(const SegmentHit& hit, const Segment& segment) {
     return RaycastHit2D(hit.collider, {hit.point.x, hit.point.y}, {hit.normal.x, hit.normal.y},
                         hit.fraction * segment.length, hit.fraction);
@@ -173,10 +258,18 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     SyncTransforms();
     const std::optional<Segment> segment = MakeSegment(origin, direction, distance);
     if (!segment) return {};
+    if (!segment->isPoint && segment->length <= kShortRayLength) {
+        const b2BroadPhase& broadPhase = PhysicsWorld::Get().box2dWorld().GetContactManager().m_broadPhase;
+        ShortRayQuery query(broadPhase, *segment, layerMask);
+        broadPhase.Query(&query, b2AABB{b2Min(segment->start, segment->end), b2Max(segment->start, segment->end)});
+        if (query.inside != nullptr) return HitAtOrigin(query.inside, *segment);
+        if (query.nearest.collider == nullptr) return {};
+        return ToHit(query.nearest, *segment);
+    }
     if (Collider2D* inside = FirstColliderAt(segment->start, layerMask)) return HitAtOrigin(inside, *segment);
     if (segment->isPoint) return {};
     NearestHit nearest(layerMask);
-    PhysicsWorld::Get().box2dWorld().RayCast(&nearest, segment->start, segment->end);
+    RayCastInMask(nearest, *segment, layerMask);
     if (nearest.best.collider == nullptr) return {};
     return ToHit(nearest.best, *segment);
 }
@@ -190,7 +283,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     for (Collider2D* collider : inside) hits.push_back(HitAtOrigin(collider, *segment));
     if (segment->isPoint) return hits;
     AllHits along(layerMask);
-    PhysicsWorld::Get().box2dWorld().RayCast(&along, segment->start, segment->end);
+    RayCastInMask(along, *segment, layerMask);
     std::sort(along.hits.begin(), along.hits.end(), Nearer);
     for (const SegmentHit& hit : along.hits) {
         if (std::find(inside.begin(), inside.end(), hit.collider) != inside.end()) continue;

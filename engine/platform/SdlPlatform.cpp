@@ -80,9 +80,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     options.display.Apply();
 
     std::unique_ptr<InputSource> source;
-    if (!options.inputScript.empty()) {
+    if (!options.inputScript.empty() || options.scriptedInput) {
         auto script = std::make_unique<ScriptedInputSource>();
-        script->LoadFile(options.inputScript);
+        if (!options.inputScript.empty()) script->LoadFile(options.inputScript);
         script->SetWorldToScreen(ThroughMainCamera);
         platform->m_script = script.get();
         source = std::move(script);

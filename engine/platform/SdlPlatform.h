@@ -44,6 +44,8 @@ public:
         int screenshotFrame = 1;
         // Non-empty: scripted input from this file instead of the SDL source.
         std::filesystem::path inputScript;
+        // A scripted source even without a file, for a player the program itself drives.
+        bool scriptedInput = false;
         // The assets folder; sprite recipes are read from its "sprites" folder unless the
         // sprite catalog is already loaded.
         std::filesystem::path assets = "assets";

@@ -80,7 +80,8 @@ TEST_F(BrasswingExecutableTest, HeadlessRunPlaysTheLevelToItsEndAndKeepsTheProgr
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("level 1 started\n"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("wave 1/3 began"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("level completed"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("wave 1/3 passed: "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("level won after 3 waves"), std::string::npos) << first.output;
 
     const RunResult second = RunGame(Play());
     EXPECT_NE(second.output.find("level 2 started"), std::string::npos)
@@ -88,21 +89,31 @@ TEST_F(BrasswingExecutableTest, HeadlessRunPlaysTheLevelToItsEndAndKeepsTheProgr
 }
 
 TEST_F(BrasswingExecutableTest, LevelFlagChoosesAnUnlockedLevelAndKeepsTheProgress) {
-    // Levels 1 and 2 won: 1 to 3 are open and the player stands on level 3.
+    // Levels 1 and 2 won (the second by the autoplayer): 1 to 3 are open and the player
+    // stands on level 3.
     ASSERT_EQ(RunGame(Play()).exitCode, 0);
-    ASSERT_EQ(RunGame(Play()).exitCode, 0);
+    ASSERT_EQ(RunGame(Play() + " --autoplay").exitCode, 0);
 
     const RunResult chosen = RunGame(Play() + " --level 2 --frames 60");
     ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
     EXPECT_NE(chosen.output.find("level 2 started"), std::string::npos) << chosen.output;
 
-    const RunResult next = RunGame(Play());
+    // Seed 2: the autoplayer wins this replay with what is left of the coins.
+    const RunResult next = RunGame(Play() + " --autoplay --seed 2");
     EXPECT_NE(next.output.find("level 2 started"), std::string::npos) << "the chosen level is saved: " << next.output;
-    EXPECT_NE(next.output.find("level completed"), std::string::npos) << next.output;
+    ASSERT_NE(next.output.find("level won"), std::string::npos)
+        << "a replay that is lost would prove nothing below: " << next.output;
     const RunResult locked = RunGame(Play() + " --level 4");
     EXPECT_EQ(locked.exitCode, 2);
     EXPECT_NE(locked.output.find("unlocked levels: 1-3 "), std::string::npos)
         << "replaying level 2 unlocks nothing new: " << locked.output;
+}
+
+TEST_F(BrasswingExecutableTest, TheAutoplayerWinsTheFirstLevelHeadless) {
+    const RunResult result = RunGame(Play() + " --autoplay");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("level 1 started"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("level won after 3 waves"), std::string::npos) << result.output;
 }
 
 TEST_F(BrasswingExecutableTest, RefusedRunsLeaveTheStoreByteForByte) {
@@ -138,10 +149,11 @@ TEST_F(BrasswingExecutableTest, RefusedRunsLeaveTheStoreByteForByte) {
 TEST_F(BrasswingExecutableTest, SandboxPlaysAnyLevelAndTouchesNoSave) {
     // Where the save would go without --data-dir.
     const std::string home = "env HOME=" + (root / "home").string() + " XDG_DATA_HOME=" + (root / "xdg").string();
-    const RunResult locked = RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox --level 5", false);
+    const RunResult locked =
+        RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox --level 5 --autoplay", false);
     ASSERT_EQ(locked.exitCode, 0) << locked.output;
     EXPECT_NE(locked.output.find("level 5 started"), std::string::npos) << locked.output;
-    EXPECT_NE(locked.output.find("level completed"), std::string::npos) << locked.output;
+    EXPECT_NE(locked.output.find("level won"), std::string::npos) << locked.output;
 
     const RunResult saved = RunGame(home + " " + BRASSWING_EXECUTABLE + " --headless --sandbox", false);
     EXPECT_NE(saved.output.find("level 1 started"), std::string::npos)
@@ -248,12 +260,12 @@ TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {
         {"a mistyped field", "guns.json",
          [](std::string& text) { text.replace(text.find("\"damage\": 5.0"), 13, "\"damage\": \"5\""); },
          "guns.json: gunStats[0].damage"},
-        {"invalid JSON", "waves/level_03.json", [](std::string& text) { text = "{ \"waves\": [" ; }, "level_03.json"},
+        {"invalid JSON", "waves/level_03.json", [](std::string& text) { text = "{ \"waves\": ["; }, "level_03.json"},
         {"a missing file", "quests.json", nullptr, "quests.json"},
         {"an unknown pool key in a wave", "waves/level_00.json",
          [](std::string& text) {
-             const auto at = text.find("enemy_grunt");
-             text.replace(at, 11, "enemy_dragon");
+             const auto at = text.find("enemy_bomber");
+             text.replace(at, 12, "enemy_dragon");
          },
          "enemy_dragon"},
         {"a bullet that stands still", "units.json",
@@ -263,8 +275,10 @@ TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {
     for (const auto& c : cases) {
         fs::remove_all(root / "assets");
         const fs::path assets = CopyOfAssets();
-        if (c.change) Rewrite(assets / c.file, c.change);
-        else fs::remove(assets / c.file);
+        if (c.change)
+            Rewrite(assets / c.file, c.change);
+        else
+            fs::remove(assets / c.file);
         const RunResult result = RunGame(Common() + " --assets " + assets.string());
         EXPECT_NE(result.exitCode, 0) << c.what;
         EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.what << ": " << result.output;

@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlanCase{"NothingToDoWithoutCoins", "AB..,,", 0, {Kind::Wait}},
                     PlanCase{"BuysWhenAffordableAndASlotIsFree", "AB..,,", 100, {Kind::Buy}},
                     PlanCase{"NoBuyOnAFullBoard", "DDDDdd", 1000, {Kind::Wait}},
-                    PlanCase{"MergesTheHighestEqualPairFirst", "AABBa,", 1000, {Kind::Drag, 2, 3}},
-                    PlanCase{"TakesTheBenchUnitOntoTheBattleOne", "C...c,", 0, {Kind::Drag, 4, 0}},
+                    PlanCase{"MergesTheHighestEqualPairFirst", "AABbA,", 1000, {Kind::Drag, 3, 2}},
+                    PlanCase{"TakesTheBenchUnitOntoTheBattleOne", "CDDDc,", 0, {Kind::Drag, 4, 0}},
+                    PlanCase{"NeverMergesTwoBattleUnits", "AAB,,,", 0, {Kind::Wait}},
+                    PlanCase{"FillsAnEmptyLaneBeforeMerging", "C...c,", 0, {Kind::Drag, 4, 1}},
                     PlanCase{"TheLastTypeIsNeverMerged", "DD..,,", 0, {Kind::Wait}},
                     PlanCase{"FillsAnEmptyBattleSlotWithTheStrongestBenchUnit", "A.,,bc", 0, {Kind::Drag, 5, 1}},
                     PlanCase{"SwapsAStrongerBenchUnitWithTheWeakestBattleUnit", "BA,,c,", 0, {Kind::Drag, 4, 1}},
@@ -66,17 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlanCase>& each) { return std::string(each.param.name); });
 
 TEST(AutoplayPlannerShieldTest, RepairsALowShieldBeforeAnythingElseWhenAffordable) {
-    AutoplayPlanner::Situation situation = Board("AA..,,", 60);
+    AutoplayPlanner::Situation situation = Board("AA..a,", 60);
     situation.shieldDamaged = true;
     situation.shieldLeft = 0.2f;
     EXPECT_EQ(AutoplayPlanner::Next(situation), Move{Kind::Repair});
 
     situation.coins = 40;
-    EXPECT_EQ(AutoplayPlanner::Next(situation), (Move{Kind::Drag, 0, 1})) << "an unaffordable repair waits";
+    EXPECT_EQ(AutoplayPlanner::Next(situation), (Move{Kind::Drag, 4, 2})) << "an unaffordable repair waits";
 
     situation.coins = 60;
     situation.shieldLeft = 0.8f;
-    EXPECT_EQ(AutoplayPlanner::Next(situation), (Move{Kind::Drag, 0, 1})) << "a shield in good shape is left alone";
+    EXPECT_EQ(AutoplayPlanner::Next(situation), (Move{Kind::Drag, 4, 2})) << "a shield in good shape is left alone";
 }
 
 }  // namespace

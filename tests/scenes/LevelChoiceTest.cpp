@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "scenes/GameAssets.h"
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 #include "tests/support/HeadlessTest.h"
 
 #include <memory>
@@ -14,7 +14,7 @@
 namespace {
 
 using Corvane::Brasswing::GameAssets;
-using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::GameplayScene;
 using Corvane::Brasswing::UserDataHandler;
 
 class LevelChoiceTest : public test::HeadlessTest {
@@ -25,10 +25,10 @@ protected:
     }
 
     // Starts a fresh progress with that choice and runs a few frames.
-    void Start(LevelPreviewScene::LevelChoice choice) {
-        LevelPreviewScene::Register(std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR)), choice,
-                                    nullptr);
-        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+    void Start(GameplayScene::LevelChoice choice) {
+        GameplayScene::Register(std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR)), choice,
+                                nullptr);
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         RunFrames(5);
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
@@ -36,24 +36,24 @@ protected:
 
 TEST_F(LevelChoiceTest, ALockedLevelIsRefusedAndNothingIsPlayed) {
     Start({5, false});
-    EXPECT_TRUE(LevelPreviewScene::levelRefused());
-    EXPECT_TRUE(LevelPreviewScene::finished()) << "a headless run stops at once";
-    EXPECT_NE(ActiveScene(), LevelPreviewScene::kName);
+    EXPECT_TRUE(GameplayScene::levelRefused());
+    EXPECT_TRUE(GameplayScene::finished()) << "a headless run stops at once";
+    EXPECT_NE(ActiveScene(), GameplayScene::kName);
     ASSERT_NE(UserDataHandler::Ins(), nullptr);
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 0) << "the current level stays as it was";
 }
 
 TEST_F(LevelChoiceTest, AnUnlockedLevelIsSelectedAndPlayed) {
     Start({1, false});
-    EXPECT_FALSE(LevelPreviewScene::levelRefused());
-    EXPECT_EQ(ActiveScene(), LevelPreviewScene::kName);
+    EXPECT_FALSE(GameplayScene::levelRefused());
+    EXPECT_EQ(ActiveScene(), GameplayScene::kName);
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 0);
 }
 
 TEST_F(LevelChoiceTest, ThrowAwayProgressMayUnlockTheLevelFirst) {
     Start({5, true});
-    EXPECT_FALSE(LevelPreviewScene::levelRefused());
-    EXPECT_EQ(ActiveScene(), LevelPreviewScene::kName);
+    EXPECT_FALSE(GameplayScene::levelRefused());
+    EXPECT_EQ(ActiveScene(), GameplayScene::kName);
     ASSERT_NE(UserDataHandler::Ins(), nullptr);
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 4);
     EXPECT_TRUE(UserDataHandler::Ins()->IsLevelUnlocked(4));
@@ -62,8 +62,8 @@ TEST_F(LevelChoiceTest, ThrowAwayProgressMayUnlockTheLevelFirst) {
 
 TEST_F(LevelChoiceTest, NoChoicePlaysTheSavedLevel) {
     Start({});
-    EXPECT_FALSE(LevelPreviewScene::levelRefused());
-    EXPECT_EQ(ActiveScene(), LevelPreviewScene::kName);
+    EXPECT_FALSE(GameplayScene::levelRefused());
+    EXPECT_EQ(ActiveScene(), GameplayScene::kName);
 }
 
 }  // namespace

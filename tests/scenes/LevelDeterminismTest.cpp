@@ -1,5 +1,7 @@
 // A level played headless from the real authored data goes exactly the same way twice
 // with one seed, and another way with another seed: the ground for recorded replays.
+#include "combat/Enemy.h"
+#include "combat/Shield.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,7 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "level/Vorn_WaveController.h"
 #include "scenes/GameAssets.h"
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/StateHash.h"
 
@@ -21,20 +23,29 @@
 namespace {
 
 using Corvane::Brasswing::GameAssets;
-using Corvane::Brasswing::LevelPreviewScene;
+using Corvane::Brasswing::GameplayScene;
 using Corvane::Brasswing::UserDataHandler;
 using Corvane::Vornhold::Vorn_WaveController;
 
 constexpr int kFramesBetweenSamples = 30;
-// The first level ends after about 1 800 frames; this only bounds a level that never ends.
+// The first level ends after about 900 frames; this only bounds a level that never ends.
 constexpr int kFrameCap = 30 * 60 * 5;
 
-// The world, the player's coins and where each wave controller stands.
+// The world, the player's coins, the enemies' hit points, the shield's durability and
+// where each wave controller stands.
 std::uint64_t GameStateHash() {
     test::StateHash hash;
     hash.AddWorld();
     const UserDataHandler* save = UserDataHandler::Ins();
     hash.Add(save != nullptr).Add(save ? save->coin : 0).Add(save ? save->curLevelId : 0);
+    const auto fighters = engine::World::Get().FindObjects([](const engine::GameObject& object) {
+        return object.activeInHierarchy() &&
+               (object.GetComponent<Corvane::Brasswing::Enemy>() || object.GetComponent<Corvane::Brasswing::Shield>());
+    });
+    for (const engine::GameObject* object : fighters) {
+        if (const auto* enemy = object->GetComponent<Corvane::Brasswing::Enemy>()) hash.Add(enemy->CurHp());
+        if (const auto* shield = object->GetComponent<Corvane::Brasswing::Shield>()) hash.Add(shield->Durability());
+    }
     const auto controllers = engine::World::Get().FindObjects(
         [](const engine::GameObject& object) { return object.GetComponent<Vorn_WaveController>() != nullptr; });
     for (const engine::GameObject* object : controllers) {
@@ -50,24 +61,23 @@ std::uint64_t GameStateHash() {
 
 class LevelDeterminismTest : public test::HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        m_assets = std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR));
-    }
+    void SetUp() override { HeadlessTest::SetUp(); }
 
     // Plays the first level of a fresh progress to its end; the state every 30 frames.
     std::vector<std::uint64_t> PlayFirstLevel(std::uint64_t seed) {
         RestartRuntime();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
+        // Loading registers sprites, animators and templates with the runtime just reset.
+        m_assets = std::make_shared<const GameAssets>(GameAssets::Load(BRASSWING_ASSETS_DIR));
         engine::Random::InitState(seed);
-        LevelPreviewScene::Register(m_assets, {}, nullptr);
-        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+        GameplayScene::Register(m_assets, {}, nullptr);
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         std::vector<std::uint64_t> samples;
-        for (int frame = 0; frame < kFrameCap && !LevelPreviewScene::finished(); frame += kFramesBetweenSamples) {
+        for (int frame = 0; frame < kFrameCap && !GameplayScene::finished(); frame += kFramesBetweenSamples) {
             RunFrames(kFramesBetweenSamples);
             samples.push_back(GameStateHash());
         }
-        EXPECT_TRUE(LevelPreviewScene::finished()) << "the level did not end within " << kFrameCap << " frames";
+        EXPECT_TRUE(GameplayScene::finished()) << "the level did not end within " << kFrameCap << " frames";
         return samples;
     }
 

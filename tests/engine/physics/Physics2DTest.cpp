@@ -125,6 +125,62 @@ TEST_F(Physics2DTest, QueriesSeeOnlyLayersInTheMask) {
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f).collider()->name(), "wall");
 }
 
+// An enemy's probe toward the shield, through the crowd piled up in front of it: the
+// others' boxes cross the ray but only the masked shield behind them is the answer, and a
+// nearer collider of the mask still wins over one further on.
+TEST_F(Physics2DTest, RaysThroughACrowdOfOtherLayersFindTheMaskedColliderBehindIt) {
+    for (int i = 0; i < 20; ++i)
+        Box("enemy", {1.0f + 0.05f * static_cast<float>(i), 0.02f * static_cast<float>(i)})->SetLayer(8);
+    Box("shield", {3, 0}, {0.4f, 8.0f})->SetLayer(9);
+    Box("far shield", {5, 0}, {0.4f, 8.0f})->SetLayer(9);
+    const engine::RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10.0f, 1 << 9);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider()->name(), "shield");
+    EXPECT_NEAR(hit.distance(), 2.8f, 1e-4f);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1 << 9).size(), 2u);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10.0f, 1 << 8).size(), 20u);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.5f, 1 << 9)) << "the crowd alone is not the shield";
+}
+
+// Short rays (a bullet's step, a probe) and long ones are answered by different walks of the
+// broad phase; both must give the same collider at the same distance.
+TEST_F(Physics2DTest, ShortAndLongRaysGiveTheSameAnswer) {
+    struct Case {
+        const char* what;
+        Vector2 origin;
+        Vector2 direction;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    };
+    Box("first", {1.5f, 0}, {0.5f, 0.5f});
+    Box("twin of first", {1.5f, 0}, {0.5f, 0.5f});
+    Box("other layer", {0.6f, 0}, {0.2f, 0.2f})->SetLayer(9);
+    Circle("ring", {0, 1.5f}, 0.5f);
+    Box("around", {-1.5f, 0}, {1, 1});
+    const Case cases[] = {
+        {"the nearest box; twins at one distance: the earlier made", {0, 0}, {1, 0}, "first", 1.25f},
+        {"a circle", {0, 0}, {0, 1}, "ring", 1.0f},
+        {"a ray starting inside a box hits it at the origin", {-1.4f, 0}, {1, 0}, "around", 0.0f},
+        {"nothing that way", {0, 0}, {0, -1}, nullptr, 0.0f},
+    };
+    for (const Case& c : cases) {
+        for (const float length : {1.9f, 10.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", length " + std::to_string(length));
+            const engine::RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, length, 1 << 0);
+            if (c.expected == nullptr) {
+                EXPECT_FALSE(hit);
+                continue;
+            }
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit.collider()->name(), c.expected);
+            EXPECT_NEAR(hit.distance(), c.distance, 1e-4f);
+            EXPECT_NEAR(hit.fraction(), c.distance / length, 1e-5f);
+        }
+    }
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.2f, 1 << 0)) << "a short ray stops short of the box";
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 1.0f, 1 << 9).collider()->name(), "other layer");
+}
+
 TEST_F(Physics2DTest, DefaultMaskSkipsIgnoreRaycastButAllLayersDoesNot) {
     Box("hidden", {2, 0})->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f));

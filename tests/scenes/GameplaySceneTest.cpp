@@ -1,4 +1,4 @@
-#include "scenes/LevelPreviewScene.h"
+#include "scenes/GameplayScene.h"
 
 #include "data/UserDataHandler.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +21,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class LevelPreviewSceneTest : public test::HeadlessTest {
+class GameplaySceneTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
@@ -33,8 +33,9 @@ protected:
     // level has started.
     // The store is thrown away after the case, so a later level is unlocked to be chosen.
     void Play(int levelNumber) {
-        LevelPreviewScene::Register(assets, {levelNumber, levelNumber > 0}, [this](const std::string& line) { lines.push_back(line); });
-        engine::SceneManager::LoadScene(LevelPreviewScene::kDataScene);
+        GameplayScene::Register(assets, {levelNumber, levelNumber > 0},
+                                [this](const std::string& line) { lines.push_back(line); });
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
         ASSERT_TRUE(runner.RunUntil([this] { return !lines.empty(); }, 300)) << "the level never started";
     }
 
@@ -48,7 +49,7 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnouncedCoins) {
+TEST_F(GameplaySceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnouncedCoins) {
     engine::LogCapture log;
     Play(0);
     EXPECT_THAT(lines[0], HasSubstr("level 1 started"));
@@ -58,16 +59,16 @@ TEST_F(LevelPreviewSceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheA
     EXPECT_EQ(hud->shownCoins(), assets->catalog.gameConfig->startingCoin);
 }
 
-TEST_F(LevelPreviewSceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
+TEST_F(GameplaySceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
     Play(3);
     EXPECT_THAT(lines[0], HasSubstr("level 3 started"));
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 2);
 }
 
-TEST_F(LevelPreviewSceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
+TEST_F(GameplaySceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
     Play(0);
-    ASSERT_TRUE(runner.RunUntil([] { return LevelPreviewScene::finished(); }, 60'000));
-    EXPECT_THAT(lines.back(), HasSubstr("level completed"));
+    ASSERT_TRUE(runner.RunUntil([] { return GameplayScene::finished(); }, 60'000));
+    EXPECT_THAT(lines.back(), HasSubstr("level won"));
     const UserDataHandler* save = UserDataHandler::Ins();
     EXPECT_EQ(save->curLevelId, 1);
     EXPECT_TRUE(save->levelStates[1].isUnlocked);

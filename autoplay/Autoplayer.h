@@ -1,0 +1,47 @@
+#pragma once
+
+#include "autoplay/AutoplayPlanner.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class ScriptedInputSource;
+}
+
+namespace Corvane::Brasswing {
+
+class Shield;
+
+// Plays the level like a simple player: every few frames it takes a picture of the board,
+// the purse, the price of the selected unit and the shield, asks the planner for the next
+// move and carries it out through the paths a player uses: a drag between slot positions
+// through the scripted pointer, and the catalog's purchase and the shield's repair (the
+// operations the buttons call). A drag is only started once the previous one has ended.
+class Autoplayer : public engine::Behaviour {
+public:
+    // Frames between two looks at the board.
+    static constexpr int kFramesBetweenMoves = 6;
+    // Frames a drag takes from press to release.
+    static constexpr int kDragFrames = 6;
+
+    Autoplayer(engine::ScriptedInputSource* pointer, Shield* shield) : m_pointer(pointer), m_shield(shield) {}
+
+    void Update() override;
+
+    // The picture the planner decides from; empty slots when the board is missing.
+    AutoplayPlanner::Situation TakePicture() const;
+    int movesMade() const { return m_movesMade; }
+
+private:
+    bool DragInFlight() const;
+    void CarryOut(const AutoplayPlanner::Move& move);
+    void Drag(int fromSlot, int toSlot);
+    static void BuySelectedUnit();
+
+    engine::ScriptedInputSource* m_pointer;
+    engine::Ref<Shield> m_shield;
+    int m_framesToNextMove = 0;
+    int m_movesMade = 0;
+};
+
+}  // namespace Corvane::Brasswing
