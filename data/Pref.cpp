@@ -20,7 +20,8 @@ bool Pref::SetGameData(std::string_view document) {
 engine::Prefs::Stored Pref::GameDataStored() { return engine::Prefs::Shared().Inspect(Key(PrefKey::GameData)); }
 
 bool Pref::HasGameData(const engine::Prefs::Stored& stored) {
-    return stored.kind != engine::Prefs::Kind::Missing && (stored.kind != engine::Prefs::Kind::Text || stored.bytes > 0);
+    return stored.kind != engine::Prefs::Kind::Missing &&
+           (stored.kind != engine::Prefs::Kind::Text || stored.bytes > 0);
 }
 
 bool Pref::IsFirstTime() { return GetBool(Key(PrefKey::IsFirstTime), true); }

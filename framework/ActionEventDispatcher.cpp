@@ -21,8 +21,10 @@ void ActionEventDispatcher::RegisterKey(std::string_view key, ActionCallback cal
     auto changed = std::make_shared<ListenerList>(existed ? *paramOut : ListenerList{});
     changed->push_back(std::move(callback));
     paramOut = std::move(changed);
-    if (existed) _PoolEvent.find(key)->second = paramOut;
-    else _PoolEvent.emplace(std::string(key), paramOut);
+    if (existed)
+        _PoolEvent.find(key)->second = paramOut;
+    else
+        _PoolEvent.emplace(std::string(key), paramOut);
     engine::Log::Info("[Action Manager] Register the new event with ID: {}", key);
 }
 

@@ -26,7 +26,8 @@ public:
     // Each returns the dispatcher, or null when T is no enumeration.
     template <typename T>
     ActionEventDispatcher* RegisterEvent(T actionID, ActionCallback callback) {
-        if constexpr (!std::is_enum_v<T>) return nullptr;
+        if constexpr (!std::is_enum_v<T>)
+            return nullptr;
         else {
             RegisterKey(engine::EnumName(actionID), std::move(callback));
             return this;
@@ -34,7 +35,8 @@ public:
     }
     template <typename T>
     ActionEventDispatcher* RemoveEvent(T actionID, const ActionCallback& callback) {
-        if constexpr (!std::is_enum_v<T>) return nullptr;
+        if constexpr (!std::is_enum_v<T>)
+            return nullptr;
         else {
             RemoveKey(engine::EnumName(actionID), callback);
             return this;
@@ -42,7 +44,8 @@ public:
     }
     template <typename T>
     ActionEventDispatcher* PostEvent(T actionID, const std::any& param = {}) {
-        if constexpr (!std::is_enum_v<T>) return nullptr;
+        if constexpr (!std::is_enum_v<T>)
+            return nullptr;
         else {
             PostKey(engine::EnumName(actionID), param);
             return this;

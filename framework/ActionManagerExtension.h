@@ -67,8 +67,10 @@ private:
 
     template <typename T>
     static std::string IdText(const T& actionID) {
-        if constexpr (fmt::is_formattable<T>::value) return fmt::format("{}", actionID);
-        else return std::string{};
+        if constexpr (fmt::is_formattable<T>::value)
+            return fmt::format("{}", actionID);
+        else
+            return std::string{};
     }
 };
 

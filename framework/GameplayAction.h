@@ -33,9 +33,22 @@ enum class GameplayAction {
 
 template <>
 struct engine::EnumNames<Corvane::ActionEventDispatcher::GameplayAction> {
-    static constexpr std::array<std::string_view, 18> names{
-        "BUY_GUN",        "UPGRADE_GUN",          "UPGRADE_SKILL",          "REPAIR_SHIELD",        "UPGRADE_SHEILD",
-        "SHIELD_HITTED",  "GUN_MERGED",           "GUN_UNLOCKED",           "UPDATE_QUEST",         "BUY_BOOSTER",
-        "SKILL_BOOSTER_UPDATE", "SKILL_COLLECTED_UPDATE", "REWARD_DIALOG_CLOSED", "GET_REWARD", "UPDATE_COIN",
-        "WAVE_PASSED",    "WAVE_BEGIN",           "AUTO_SPAWN_GUN_DONE"};
+    static constexpr std::array<std::string_view, 18> names{"BUY_GUN",
+                                                            "UPGRADE_GUN",
+                                                            "UPGRADE_SKILL",
+                                                            "REPAIR_SHIELD",
+                                                            "UPGRADE_SHEILD",
+                                                            "SHIELD_HITTED",
+                                                            "GUN_MERGED",
+                                                            "GUN_UNLOCKED",
+                                                            "UPDATE_QUEST",
+                                                            "BUY_BOOSTER",
+                                                            "SKILL_BOOSTER_UPDATE",
+                                                            "SKILL_COLLECTED_UPDATE",
+                                                            "REWARD_DIALOG_CLOSED",
+                                                            "GET_REWARD",
+                                                            "UPDATE_COIN",
+                                                            "WAVE_PASSED",
+                                                            "WAVE_BEGIN",
+                                                            "AUTO_SPAWN_GUN_DONE"};
 };

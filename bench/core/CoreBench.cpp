@@ -51,7 +51,8 @@ void BM_ThousandRoutinesPerFrame(benchmark::State& state) {
     std::vector<Waiter*> waiters;
     engine::GameObject* host = engine::GameObject::Create("Host");
     for (int i = 0; i < 10; ++i) waiters.push_back(host->AddComponent<Waiter>());
-    for (int i = 0; i < 1000; ++i) waiters[static_cast<std::size_t>(i % 10)]->StartCoroutine(waiters[static_cast<std::size_t>(i % 10)]->Loop());
+    for (int i = 0; i < 1000; ++i)
+        waiters[static_cast<std::size_t>(i % 10)]->StartCoroutine(waiters[static_cast<std::size_t>(i % 10)]->Loop());
     for (auto _ : state) engine::Application::Frame(1.0 / 30.0);
     state.SetItemsProcessed(state.iterations() * 1000);
 }

@@ -28,7 +28,8 @@ struct Counter {
 void BM_PlainFunctionVector(benchmark::State& state) {
     Counter counter;
     std::vector<std::function<void(const std::any&)>> listeners;
-    for (int i = 0; i < state.range(0); ++i) listeners.emplace_back([&counter](const std::any& p) { counter.OnEvent(p); });
+    for (int i = 0; i < state.range(0); ++i)
+        listeners.emplace_back([&counter](const std::any& p) { counter.OnEvent(p); });
     const std::any param = 3;
     for (auto _ : state) {
         for (const auto& listener : listeners) listener(param);

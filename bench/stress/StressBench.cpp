@@ -105,8 +105,7 @@ private:
     }
 
     engine::GameObject* Build(int index) {
-        const float x =
-            kLineX + 1.0f + kEnemySpacing * static_cast<float>(index / kLanes);
+        const float x = kLineX + 1.0f + kEnemySpacing * static_cast<float>(index / kLanes);
         const float y = BoardArt::kLaneY[index % kLanes] - 0.3f;
         const std::string& kind = m_kinds[static_cast<std::size_t>(index) % m_kinds.size()];
         return engine::Templates::Instantiate(kind, {x, y, 0.0f});

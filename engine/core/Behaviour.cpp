@@ -19,7 +19,9 @@ void Behaviour::RegisterOperation(std::string name, std::function<void()> operat
     m_operations[std::move(name)] = std::move(operation);
 }
 
-bool Behaviour::HasOperation(std::string_view name) const { return m_operations.find(std::string(name)) != m_operations.end(); }
+bool Behaviour::HasOperation(std::string_view name) const {
+    return m_operations.find(std::string(name)) != m_operations.end();
+}
 
 bool Behaviour::CallOperation(std::string_view name) {
     auto found = m_operations.find(std::string(name));
@@ -29,7 +31,9 @@ bool Behaviour::CallOperation(std::string_view name) {
     return true;
 }
 
-void Behaviour::Invoke(std::string_view name, float delay) { InvokeScheduler::Get().Schedule(this, name, delay, -1.0f); }
+void Behaviour::Invoke(std::string_view name, float delay) {
+    InvokeScheduler::Get().Schedule(this, name, delay, -1.0f);
+}
 
 void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) {
     if (!(rate > 0.0f)) {

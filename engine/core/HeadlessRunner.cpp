@@ -22,8 +22,6 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& done, int maxFrames) 
     return done();
 }
 
-void HeadlessRunner::RunSeconds(double seconds) {
-    RunFrames(static_cast<int>(std::llround(seconds / m_frameSeconds)));
-}
+void HeadlessRunner::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / m_frameSeconds))); }
 
 }  // namespace engine

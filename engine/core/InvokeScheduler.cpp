@@ -1,8 +1,8 @@
 #include "engine/core/InvokeScheduler.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -20,8 +20,8 @@ void InvokeScheduler::Schedule(Behaviour* behaviour, std::string_view name, floa
         Log::Error("Trying to Invoke method: {}.{} couldn't be called (no such operation)", behaviour->name(), name);
         return;
     }
-    m_calls.push_back(Call{m_nextSequence++, behaviour, behaviour, std::string(name),
-                           Time::time() + std::max(0.0f, delay), rate});
+    m_calls.push_back(
+        Call{m_nextSequence++, behaviour, behaviour, std::string(name), Time::time() + std::max(0.0f, delay), rate});
 }
 
 void InvokeScheduler::Cancel(const Behaviour* behaviour, std::string_view name) {
@@ -45,7 +45,8 @@ void InvokeScheduler::RunDue() {
     std::sort(due.begin(), due.end());
 
     for (const auto& [dueTime, sequence] : due) {
-        auto found = std::find_if(m_calls.begin(), m_calls.end(), [&](const Call& c) { return c.sequence == sequence; });
+        auto found =
+            std::find_if(m_calls.begin(), m_calls.end(), [&](const Call& c) { return c.sequence == sequence; });
         if (found == m_calls.end() || found->cancelled) continue;
         Behaviour* behaviour = found->behaviour.Get();
         if (behaviour == nullptr || behaviour->IsDestroyRequested()) {
@@ -53,8 +54,10 @@ void InvokeScheduler::RunDue() {
             continue;
         }
         const std::string name = found->name;
-        if (found->rate > 0.0f) found->due += found->rate;
-        else found->cancelled = true;
+        if (found->rate > 0.0f)
+            found->due += found->rate;
+        else
+            found->cancelled = true;
         behaviour->CallOperation(name);  // may schedule or cancel calls, so `found` is stale now
     }
     std::erase_if(m_calls, [](const Call& call) { return call.cancelled || !call.behaviour; });

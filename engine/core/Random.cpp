@@ -11,8 +11,8 @@ std::mt19937_64& Generator() { return Runtime::Current().random(); }
 
 // A uniform integer below bound without modulo bias.
 std::uint64_t Below(std::uint64_t bound) {
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % bound;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
     std::uint64_t draw = 0;
     do {
         draw = Generator()();

@@ -14,14 +14,20 @@ constexpr double kTimeTolerance = 1e-6;
 bool IsReady(const Routine::Wait& wait) {
     using Kind = Routine::Wait::Kind;
     switch (wait.kind) {
-        case Kind::Ready: return true;
-        case Kind::NextFrame: return Time::frameCount() > wait.frame;
-        case Kind::ScaledUntil: return Time::time() + kTimeTolerance >= wait.until && Time::frameCount() > wait.frame;
+        case Kind::Ready:
+            return true;
+        case Kind::NextFrame:
+            return Time::frameCount() > wait.frame;
+        case Kind::ScaledUntil:
+            return Time::time() + kTimeTolerance >= wait.until && Time::frameCount() > wait.frame;
         case Kind::RealUntil:
             return Time::unscaledTime() + kTimeTolerance >= wait.until && Time::frameCount() > wait.frame;
-        case Kind::Until: return !wait.condition || wait.condition();
-        case Kind::While: return !wait.condition || !wait.condition();
-        case Kind::Child: return false;
+        case Kind::Until:
+            return !wait.condition || wait.condition();
+        case Kind::While:
+            return !wait.condition || !wait.condition();
+        case Kind::Child:
+            return false;
     }
     return true;
 }

@@ -46,7 +46,9 @@ void Build(const std::string& name, LoadSceneMode mode) {
 
 }  // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { Get().builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    Get().builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::HasScene(std::string_view name) { return Get().builders.find(name) != Get().builders.end(); }
 

@@ -67,8 +67,10 @@ void World::RequestDestroy(Object* object) { m_pendingDestroy.emplace_back(objec
 void World::OnHierarchyActivationChanged(GameObject* object, bool wasActiveInHierarchy) {
     const bool nowActive = object->activeInHierarchy();
     if (nowActive == wasActiveInHierarchy) return;
-    if (nowActive) ActivateTree(object);
-    else DeactivateTree(object);
+    if (nowActive)
+        ActivateTree(object);
+    else
+        DeactivateTree(object);
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* behaviour) {
@@ -126,7 +128,8 @@ void World::ActivateTree(GameObject* object) {
     }
     const std::vector<Transform*> children = object->transform()->children();
     for (Transform* child : children) {
-        if (child->gameObject()->activeSelf() && child->gameObject()->activeInHierarchy()) ActivateTree(child->gameObject());
+        if (child->gameObject()->activeSelf() && child->gameObject()->activeInHierarchy())
+            ActivateTree(child->gameObject());
     }
 }
 
@@ -214,8 +217,10 @@ void World::ProcessDestructions() {
         for (const auto& [object, life] : batch) {
             // An object may be listed twice, or have gone with a parent destroyed earlier.
             if (!life->alive) continue;
-            if (auto* gameObject = dynamic_cast<GameObject*>(object)) DestroyObjectNow(gameObject);
-            else DestroyComponentNow(static_cast<Component*>(object));
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+                DestroyObjectNow(gameObject);
+            else
+                DestroyComponentNow(static_cast<Component*>(object));
         }
     }
 }
@@ -364,7 +369,8 @@ void World::DestroyAll() {
         DestroyScenesWhere([](int) { return true; });
         ProcessDestructions();
     }
-    if (!m_objects.empty()) Log::Error("{} objects were still being created at teardown; freed without notifications", m_objects.size());
+    if (!m_objects.empty())
+        Log::Error("{} objects were still being created at teardown; freed without notifications", m_objects.size());
     m_objects.clear();
     m_behaviours.Clear();
     m_fixedUpdaters.Clear();

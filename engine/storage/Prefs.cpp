@@ -339,7 +339,7 @@ std::string Prefs::CheckOwnership(Fault& fault) {
     };
     auto sqliteFault = [&] {
         const int code = sqlite3_extended_errcode(m_db);
-        const Fault why = !IsUnusableFile(code)              ? Fault::None
+        const Fault why = !IsUnusableFile(code)             ? Fault::None
                           : (code & 0xff) == SQLITE_CORRUPT ? Fault::Damaged
                                                             : Fault::NotAStore;
         return fail(why, sqlite3_errmsg(m_db));
@@ -398,16 +398,18 @@ Prefs::Stored Prefs::Inspect(std::string_view key) const {
 }
 
 bool Prefs::CopyValue(std::string_view from, std::string_view to) {
-    return RunOnKeys("INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
-                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                     from, to) &&
+    return RunOnKeys(
+               "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+               from, to) &&
            sqlite3_changes(m_db) == 1;
 }
 
 bool Prefs::SameValue(std::string_view a, std::string_view b) const {
-    return RunOnKeys("SELECT 1 FROM prefs AS x, prefs AS y WHERE x.key = ?1 AND y.key = ?2 AND x.value IS y.value "
-                     "AND typeof(x.value) = typeof(y.value)",
-                     a, b);
+    return RunOnKeys(
+        "SELECT 1 FROM prefs AS x, prefs AS y WHERE x.key = ?1 AND y.key = ?2 AND x.value IS y.value "
+        "AND typeof(x.value) = typeof(y.value)",
+        a, b);
 }
 
 std::filesystem::path Prefs::KeepValueAside(std::string_view key) const {
@@ -473,8 +475,9 @@ std::vector<Prefs::Row> Prefs::Rescue(const std::filesystem::path& damaged, cons
             if (row.type == SQLITE_INTEGER) row.integer = sqlite3_column_int64(statement, valueColumn);
             if (row.type == SQLITE_FLOAT) row.real = sqlite3_column_double(statement, valueColumn);
             if (row.type == SQLITE_TEXT || row.type == SQLITE_BLOB) {
-                const void* data = row.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, valueColumn))
-                                                           : sqlite3_column_blob(statement, valueColumn);
+                const void* data = row.type == SQLITE_TEXT
+                                       ? static_cast<const void*>(sqlite3_column_text(statement, valueColumn))
+                                       : sqlite3_column_blob(statement, valueColumn);
                 const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, valueColumn));
                 if (data) row.bytes.assign(static_cast<const char*>(data), size);
             }
@@ -492,7 +495,8 @@ std::vector<Prefs::Row> Prefs::Rescue(const std::filesystem::path& damaged, cons
         sqlite3_finalize(statement);
         statement = nullptr;
     }
-    for (const char* scan : {"SELECT key, value FROM prefs ORDER BY key", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+    for (const char* scan :
+         {"SELECT key, value FROM prefs ORDER BY key", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
         if (sqlite3_prepare_v2(db, scan, -1, &statement, nullptr) == SQLITE_OK) collect(statement, 0, 1, nullptr);
         sqlite3_finalize(statement);
         statement = nullptr;

@@ -49,7 +49,8 @@ std::string TextFile::Read(const std::filesystem::path& file, std::size_t maxByt
         throw AssetError(name, "", std::string("cannot be opened for reading: ") + std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) throw AssetError(name, "", std::string("cannot be read: ") + std::strerror(errno));
+    if (::fstat(fd.Get(), &info) != 0)
+        throw AssetError(name, "", std::string("cannot be read: ") + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) throw AssetError(name, "", KindOf(info.st_mode));
     const auto tooLarge = [&] {
         return AssetError(name, "", "larger than the " + std::to_string(maxBytes) + " bytes allowed");

@@ -222,7 +222,6 @@ TEST_F(UserDataHandlerTest, IsEnoughCoinComparesWithTheTotal) {
     EXPECT_FALSE(handler->IsEnoughCoin(301));
 }
 
-
 // The same starts on a store in a temp folder, edited behind the game's back through
 // SQLite as a damaged disk or another program would.
 class UserDataHandlerStoreTest : public UserDataHandlerTest {
@@ -256,7 +255,8 @@ protected:
                            nullptr);
         sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
         std::string value = "missing";
-        if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return value;

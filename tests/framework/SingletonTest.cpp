@@ -48,7 +48,8 @@ TEST_F(SingletonTest, PersistentInstanceSurvivesSceneLoadsFromItsRoot) {
 }
 
 TEST_F(SingletonTest, SceneLocalInstanceIsReplacedByTheNextScenes) {
-    engine::SceneManager::RegisterScene("Gameplay", [] { engine::GameObject::Create("Board")->AddComponent<SceneLocal>(); });
+    engine::SceneManager::RegisterScene("Gameplay",
+                                        [] { engine::GameObject::Create("Board")->AddComponent<SceneLocal>(); });
     engine::SceneManager::LoadScene("Gameplay");
     RunFrames(1);
     ASSERT_NE(SceneLocal::Ins(), nullptr);
@@ -56,7 +57,8 @@ TEST_F(SingletonTest, SceneLocalInstanceIsReplacedByTheNextScenes) {
     engine::SceneManager::LoadScene("Gameplay");
     RunFrames(1);
     ASSERT_NE(SceneLocal::Ins(), nullptr);
-    EXPECT_NE(SceneLocal::Ins()->GetInstanceID(), firstId) << "the unloaded one counts as absent, so the new one takes the slot";
+    EXPECT_NE(SceneLocal::Ins()->GetInstanceID(), firstId)
+        << "the unloaded one counts as absent, so the new one takes the slot";
 }
 
 }  // namespace

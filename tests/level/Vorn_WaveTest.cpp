@@ -25,7 +25,8 @@ TEST(Vorn_WaveTest, HugeBundlesCountAtMostIntMax) {
         int total;
     } cases[] = {{INT_MAX, INT_MAX, INT_MAX}, {INT_MAX, 0, INT_MAX}, {INT_MAX - 2, 1, INT_MAX}, {-5, 3, 4}};
     for (const auto& c : cases) {
-        auto wave = test::Wave({test::Bundle("a", c.first, 1.0f), test::Bundle("b", c.second, 1.0f), test::Single("c")});
+        auto wave =
+            test::Wave({test::Bundle("a", c.first, 1.0f), test::Bundle("b", c.second, 1.0f), test::Single("c")});
         wave->ResetCounters();
         EXPECT_EQ(wave->totalEnemy, c.total) << c.first << " + " << c.second << " + 1";
     }

@@ -39,7 +39,7 @@ TEST(ActionTest, EqualityFollowsHandlerAndReceiver) {
 
 TEST(ActionTest, BoundActionCallsTheReceiver) {
     Receiver receiver;
-    engine::Action<int>::Bind<&Receiver::OnHit>(&receiver)(5);
+    engine::Action<int>::Bind<&Receiver::OnHit> (&receiver)(5);
     EXPECT_EQ(receiver.hits, 5);
     engine::Action<int> empty;
     empty(3);  // an empty action does nothing

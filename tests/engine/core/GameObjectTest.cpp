@@ -108,7 +108,9 @@ TEST_F(GameObjectTest, TagAndLayerDefaults) {
 
 struct Listener : engine::Behaviour {
     int calls = 0;
-    void Awake() override { RegisterOperation("Ping", [this] { ++calls; }); }
+    void Awake() override {
+        RegisterOperation("Ping", [this] { ++calls; });
+    }
 };
 
 TEST_F(GameObjectTest, SendMessageReachesEveryBehaviourThatRegisteredTheOperation) {

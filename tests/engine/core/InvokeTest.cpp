@@ -10,7 +10,8 @@ class Scheduled : public engine::Behaviour {
 public:
     std::vector<std::string>* journal = nullptr;
     void Awake() override {
-        RegisterOperation("WaveBegin", [this] { journal->push_back("WaveBegin@" + std::to_string(engine::Time::frameCount())); });
+        RegisterOperation("WaveBegin",
+                          [this] { journal->push_back("WaveBegin@" + std::to_string(engine::Time::frameCount())); });
         RegisterOperation("Tick", [this] { journal->push_back("Tick@" + std::to_string(engine::Time::frameCount())); });
         RegisterOperation("Last", [this] {
             journal->push_back("Last@" + std::to_string(engine::Time::frameCount()));

@@ -23,9 +23,8 @@ protected:
     // The journal without per-frame notifications.
     Journal Transitions() const {
         Journal kept;
-        std::copy_if(journal.begin(), journal.end(), std::back_inserter(kept), [](const std::string& line) {
-            return line.find("Update") == std::string::npos;
-        });
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(kept),
+                     [](const std::string& line) { return line.find("Update") == std::string::npos; });
         return kept;
     }
     Journal journal;

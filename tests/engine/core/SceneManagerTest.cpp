@@ -21,9 +21,8 @@ protected:
             engine::SceneManager::DontDestroyOnLoad(keeper);
         });
         engine::SceneManager::RegisterScene("Gameplay", [] { engine::GameObject::Create("Board"); });
-        engine::SceneManager::sceneLoaded().AddListener([this](const engine::Scene& scene, engine::LoadSceneMode) {
-            journal.push_back("loaded " + scene.name);
-        });
+        engine::SceneManager::sceneLoaded().AddListener(
+            [this](const engine::Scene& scene, engine::LoadSceneMode) { journal.push_back("loaded " + scene.name); });
     }
     Journal journal;
 };

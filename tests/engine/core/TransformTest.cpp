@@ -150,14 +150,26 @@ TEST_F(TransformTest, EveryPlacementChangeRaisesTheChangeCountAndReadsDoNot) {
         const char* what;
         std::function<void()> change;
     } cases[] = {
-        {"local position", [&] { child->SetLocalPosition({1, 2}); }},
+        {"local position",
+         [&] {
+             child->SetLocalPosition({1, 2});
+         }},
         {"local rotation", [&] { child->SetLocalRotation(30); }},
-        {"local scale", [&] { child->SetLocalScale({2, 2, 1}); }},
-        {"world position", [&] { child->SetPosition({3, 3}); }},
+        {"local scale",
+         [&] {
+             child->SetLocalScale({2, 2, 1});
+         }},
+        {"world position",
+         [&] {
+             child->SetPosition({3, 3});
+         }},
         {"world rotation", [&] { child->SetRotation(10); }},
         {"new parent", [&] { child->SetParent(nullptr); }},
         {"parent again", [&] { child->SetParent(parent, false); }},
-        {"a parent's move", [&] { parent->SetLocalPosition({5, 0}); }},
+        {"a parent's move",
+         [&] {
+             parent->SetLocalPosition({5, 0});
+         }},
     };
     for (const auto& c : cases) {
         const std::uint64_t before = engine::Transform::changeCount();

@@ -51,20 +51,21 @@ TEST_P(CheckedJsonRefusedTest, NamesThePathAndTheProblemAndLeavesTheOutputAlone)
 // survives in a sanitizer build.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedJsonRefusedTest,
-    testing::Values(
-        RefusedCase{"NumberPastADouble", R"({"coin":1e999,"curLevelId":6})", "coin",
-                    "invalid JSON at line 1, column 13: number overflow parsing '1e999'"},
-        RefusedCase{"NegativeNumberPastADoubleInAList", "{\"gunStats\":[1,\n2,-1e400]}", "gunStats[2]",
-                    "invalid JSON at line 2, column 8: number overflow"},
-        RefusedCase{"ArraysOneLevelTooDeep", NestedArrays(65), Repeat("[0]", 64), "nested deeper than 64 levels"},
-        RefusedCase{"ObjectsOneLevelTooDeep", NestedObjects(65), "a" + Repeat(".a", 63), "nested deeper than 64 levels"},
-        RefusedCase{"HundredThousandLevelsThenAMember", "{\"a\":" + NestedArrays(100000) + ",\"coin\":5}",
-                    "a" + Repeat("[0]", 63),
-                    "nested deeper than 64 levels"},
-        RefusedCase{"HundredThousandOpenBrackets", std::string(100000, '['), Repeat("[0]", 64), "nested deeper than 64 levels"},
-        RefusedCase{"InvalidUtf8", "{\"name\":\"\xff\"}", "", "invalid JSON at line 1, column 10"},
-        RefusedCase{"Truncated", "{\"coin\":5,", "", "invalid JSON at line 1, column 10"},
-        RefusedCase{"Empty", "", "", "invalid JSON at line 1, column 0"}),
+    testing::Values(RefusedCase{"NumberPastADouble", R"({"coin":1e999,"curLevelId":6})", "coin",
+                                "invalid JSON at line 1, column 13: number overflow parsing '1e999'"},
+                    RefusedCase{"NegativeNumberPastADoubleInAList", "{\"gunStats\":[1,\n2,-1e400]}", "gunStats[2]",
+                                "invalid JSON at line 2, column 8: number overflow"},
+                    RefusedCase{"ArraysOneLevelTooDeep", NestedArrays(65), Repeat("[0]", 64),
+                                "nested deeper than 64 levels"},
+                    RefusedCase{"ObjectsOneLevelTooDeep", NestedObjects(65), "a" + Repeat(".a", 63),
+                                "nested deeper than 64 levels"},
+                    RefusedCase{"HundredThousandLevelsThenAMember", "{\"a\":" + NestedArrays(100000) + ",\"coin\":5}",
+                                "a" + Repeat("[0]", 63), "nested deeper than 64 levels"},
+                    RefusedCase{"HundredThousandOpenBrackets", std::string(100000, '['), Repeat("[0]", 64),
+                                "nested deeper than 64 levels"},
+                    RefusedCase{"InvalidUtf8", "{\"name\":\"\xff\"}", "", "invalid JSON at line 1, column 10"},
+                    RefusedCase{"Truncated", "{\"coin\":5,", "", "invalid JSON at line 1, column 10"},
+                    RefusedCase{"Empty", "", "", "invalid JSON at line 1, column 0"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 TEST(CheckedJsonTest, DepthPathLeadsToTheContainerRefused) {

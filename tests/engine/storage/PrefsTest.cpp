@@ -176,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                     BrokenFileCase{"OtherProgramsTables",
                                    [](const std::filesystem::path& file) {
-                                       ExecuteOn(file, "CREATE TABLE accounts (name TEXT, secret TEXT);"
-                                                       "INSERT INTO accounts VALUES ('me', 'hunter2');");
+                                       ExecuteOn(file,
+                                                 "CREATE TABLE accounts (name TEXT, secret TEXT);"
+                                                 "INSERT INTO accounts VALUES ('me', 'hunter2');");
                                    }},
                     // Our table next to someone else's: the file is still not ours to adopt.
                     BrokenFileCase{"OurTableAmongOthers",
@@ -353,8 +354,10 @@ TEST(PrefsTest, ValuesAreInspectedAndCopiedExactly) {
         const char* key;
         engine::Prefs::Kind kind;
         std::int64_t bytes;
-    } cases[] = {{"text", engine::Prefs::Kind::Text, 3},       {"number", engine::Prefs::Kind::Integer, 1},
-                 {"blob", engine::Prefs::Kind::Blob, 3},       {"real", engine::Prefs::Kind::Real, 3},
+    } cases[] = {{"text", engine::Prefs::Kind::Text, 3},
+                 {"number", engine::Prefs::Kind::Integer, 1},
+                 {"blob", engine::Prefs::Kind::Blob, 3},
+                 {"real", engine::Prefs::Kind::Real, 3},
                  {"missing", engine::Prefs::Kind::Missing, 0}};
     for (const auto& c : cases) {
         const engine::Prefs::Stored stored = prefs->Inspect(c.key);
