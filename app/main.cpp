@@ -1,7 +1,5 @@
 #include "app/AppOptions.h"
 #include "app/UnlockedLevels.h"
-#include "board/BoardController.h"
-#include "combat/CombatSeams.h"
 #include "data/Pref.h"
 #include "engine/core/Application.h"
 #include "engine/core/HeadlessRunner.h"
@@ -9,18 +7,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SdlPlatform.h"
-#include "engine/render/DrawModule.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
-#include "level/GameController.h"
-#include "level/Vorn_WaveController.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GameRuntime.h"
 #include "scenes/GameplayScene.h"
 
 #include <fmt/format.h>
@@ -175,15 +168,7 @@ int main(int argc, char** argv) {
     const app::AppOptions& options = *parsed.options;
 
     // All engine state; it goes first at the end, before the back ends and the store close.
-    auto runtime = std::make_unique<engine::Runtime>();
-    runtime->Install<engine::PhysicsWorld>();
-    engine::RenderModule::Install(*runtime);
-    engine::DrawModule::Install(*runtime);
-    engine::Input::InstallState(*runtime);
-    Corvane::Brasswing::GameController::InstallState(*runtime);
-    Corvane::Vornhold::Vorn_WaveController::InstallState(*runtime);
-    Corvane::Brasswing::CombatSeams::InstallState(*runtime);
-    Corvane::Brasswing::BoardController::InstallState(*runtime);
+    std::unique_ptr<engine::Runtime> runtime = Corvane::Brasswing::GameRuntime::Create();
 
     engine::Log::SetConsoleLevel(options.logLevel);
     engine::Random::InitState(options.seed);

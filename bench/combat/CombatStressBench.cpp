@@ -10,11 +10,9 @@
 // Counters: "budget" is the frame as a share of 33.3 ms (30 frames per second); the
 // median of the repetitions is the figure to read. "bullets", "walking", "attacking" and
 // "released/s" are averages over a sampled second of play before the timed frames.
-#include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/CombatAssets.h"
-#include "combat/CombatSeams.h"
 #include "combat/Enemy.h"
 #include "combat/EnemySpawnSetup.h"
 #include "combat/Projectile.h"
@@ -29,13 +27,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DisplaySettings.h"
 #include "engine/render/AnimatorControllers.h"
-#include "engine/render/DrawModule.h"
 #include "engine/render/NullRenderSystem.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/Prefs.h"
@@ -43,7 +37,6 @@
 #include "framework/ObjectPoolerLoader.h"
 #include "framework/PoolersManager.h"
 #include "level/GameController.h"
-#include "level/Vorn_WaveController.h"
 #include "prefabs/BoardArt.h"
 #include "prefabs/BulletPrefabs.h"
 #include "prefabs/CollectablePrefabs.h"
@@ -51,6 +44,7 @@
 #include "prefabs/EnemyPrefabs.h"
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/UnitPrefabs.h"
+#include "scenes/GameRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,24 +86,10 @@ struct Sample {
     double releasedPerSecond = 0.0;
 };
 
-// A Runtime with the modules the fight plays on, as the game makes it.
-std::unique_ptr<engine::Runtime> FightRuntime() {
-    auto runtime = std::make_unique<engine::Runtime>();
-    runtime->Install<engine::PhysicsWorld>();
-    engine::RenderModule::Install(*runtime);
-    engine::DrawModule::Install(*runtime);
-    engine::Input::InstallState(*runtime);
-    GameController::InstallState(*runtime);
-    Corvane::Vornhold::Vorn_WaveController::InstallState(*runtime);
-    Corvane::Brasswing::CombatSeams::InstallState(*runtime);
-    Corvane::Brasswing::BoardController::InstallState(*runtime);
-    return runtime;
-}
-
 // The fight, from the templates the gameplay scene uses, in a fresh runtime.
 class StressWorld {
 public:
-    explicit StressWorld(int enemies) : m_runtime(FightRuntime()) {
+    explicit StressWorld(int enemies) : m_runtime(Corvane::Brasswing::GameRuntime::Create()) {
         LoadPictures();
         engine::Random::InitState(20261224);
         engine::Prefs::SetShared(engine::Prefs::InMemory());

@@ -12,7 +12,6 @@
 // per_enemy is the frame time divided by N: it should stay flat as N grows. The machine is
 // shared, so read medians over interleaved repetitions:
 //   bench_stress --benchmark_enable_random_interleaving=true
-#include "combat/CombatSeams.h"
 #include "combat/Enemy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -20,15 +19,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/DrawModule.h"
 #include "engine/render/NullRenderSystem.h"
-#include "engine/render/RenderModule.h"
 #include "framework/ActionEventDispatcher.h"
 #include "level/GameController.h"
 #include "prefabs/BoardArt.h"
 #include "prefabs/EnemyPrefabs.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GameRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,12 +125,7 @@ private:
 
 void BM_StressFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    engine::Runtime runtime;
-    runtime.Install<engine::PhysicsWorld>();
-    engine::RenderModule::Install(runtime);
-    engine::DrawModule::Install(runtime);
-    Corvane::Brasswing::GameController::InstallState(runtime);
-    Corvane::Brasswing::CombatSeams::InstallState(runtime);
+    const std::unique_ptr<engine::Runtime> runtime = Corvane::Brasswing::GameRuntime::Create();
     engine::NullRenderSystem render;
     engine::Application::AddSystem(&render);
 
