@@ -81,11 +81,16 @@ void LevelReporter::OnWaveBegin(const std::any& param) {
 }
 
 void LevelReporter::OnWavePassed(const std::any&) {
-    Say(fmt::format("wave {}/{} passed: {} enemies killed, {} coins earned, {}", m_waveNumber, m_waveCount,
-                    m_killed - m_killedAtWaveStart, m_coinsEarned - m_coinsEarnedAtWaveStart, ShieldText()));
+    Say(fmt::format("wave {}/{} passed: {}, {} coins earned, {}", m_waveNumber, m_waveCount,
+                    KilledText(m_killed - m_killedAtWaveStart), m_coinsEarned - m_coinsEarnedAtWaveStart,
+                    ShieldText()));
 }
 
 void LevelReporter::OnEnemyDied(const std::any&) { ++m_killed; }
+
+std::string LevelReporter::KilledText(int killed) {
+    return fmt::format("{} {} killed", killed, killed == 1 ? "enemy" : "enemies");
+}
 
 void LevelReporter::OnCoinsChanged(const std::any&) {
     const int coins = SavedCoins();
@@ -94,16 +99,15 @@ void LevelReporter::OnCoinsChanged(const std::any&) {
 }
 
 void LevelReporter::OnCompleted(const std::any&) {
-    Say(
-        fmt::format("level won after {} waves in {:.1f} s; {} enemies killed, {} coins earned, {}; next level "
-                    "unlocked; coins {}",
-                    m_waveCount, engine::Time::time(), m_killed, m_coinsEarned, ShieldText(), SavedCoins()));
+    Say(fmt::format("level won after {} waves in {:.1f} s; {}, {} coins earned, {}; next level unlocked; coins {}",
+                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, ShieldText(),
+                    SavedCoins()));
     Finish(true);
 }
 
 void LevelReporter::OnGameover(const std::any&) {
-    Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {} enemies killed, {}", m_waveNumber, m_waveCount,
-                    engine::Time::time(), m_killed, ShieldText()));
+    Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {}, {}", m_waveNumber, m_waveCount, engine::Time::time(),
+                    KilledText(m_killed), ShieldText()));
     Finish(false);
 }
 

@@ -37,6 +37,8 @@ private:
     void Toggle(bool on, Id id);
     void Say(const std::string& line) const;
     std::string ShieldText() const;
+    // "1 enemy killed", "3 enemies killed".
+    static std::string KilledText(int killed);
     void Finish(bool won);
 
     void OnStarting(const std::any& param);
