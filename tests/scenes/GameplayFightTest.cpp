@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
+#include "framework/PoolersManager.h"
 #include "level/GameController.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
@@ -70,6 +71,38 @@ TEST_F(GameplayLastLevelTest, TheLastLevelIsLostWithNoInput) {
     EXPECT_FALSE(GameplayScene::won());
     EXPECT_THAT(lines.back(), testing::HasSubstr("level lost")) << Lines();
     EXPECT_THAT(lines.back(), testing::HasSubstr("shield 0%"));
+}
+
+// Every copy the pools have made so far, handed out or not.
+std::size_t PooledCopies() {
+    std::size_t copies = 0;
+    for (const auto& item : Vessik::PoolersManager::Ins()->poolerItems()) copies += item.pooledObjects.size();
+    return copies;
+}
+
+class GameplayReplayTest : public GameplayFightTest {};
+
+// A level played again takes every unit, bullet, enemy, effect and drop from the copies the
+// first play made: the pools stop growing once the level has been played.
+TEST_F(GameplayReplayTest, PoolsStopGrowingWhenALevelIsPlayedAgain) {
+    PlayToTheEnd(1, 3);
+    ASSERT_TRUE(GameplayScene::won()) << Lines();
+    const std::size_t afterFirstPlay = PooledCopies();
+    for (int replay = 1; replay <= 2; ++replay) {
+        SCOPED_TRACE(replay);
+        GameController* controller = GameController::Ins();
+        ASSERT_NE(controller, nullptr);
+        // As claiming the level bonus does: the completion's repeating call ends first.
+        controller->CancelInvoke();
+        controller->Replay();
+        lines.clear();
+        runner.RunUntil([this] { return !lines.empty() && lines.back().find("level won") != std::string::npos; },
+                        30 * 60 * 5);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(lines.back(), testing::HasSubstr("level won")) << Lines();
+        EXPECT_THAT(Lines(), testing::HasSubstr("wave 3/3 passed")) << "the whole level was played again";
+        EXPECT_EQ(PooledCopies(), afterFirstPlay) << Lines();
+    }
 }
 
 }  // namespace
