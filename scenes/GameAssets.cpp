@@ -4,7 +4,6 @@
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "framework/ObjectPoolerLoader.h"
-#include "prefabs/BulletPrefabs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,8 +25,6 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     const int unitTypes = assets.catalog.gunShop ? static_cast<int>(assets.catalog.gunShop->gunStats.size()) : 0;
     assets.units = std::make_shared<const Corvane::Brasswing::UnitAssets>(Corvane::Brasswing::UnitAssets::Load(
         folder, unitTypes, assets.References().isKnownPoolKey, assets.References().isKnownPicture));
-    // Like the sprites, the templates of the pools' bullets and effects are known from here on.
-    Corvane::Brasswing::BulletPrefabs::Register(*assets.units);
     return assets;
 }
 

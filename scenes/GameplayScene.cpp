@@ -19,6 +19,7 @@
 #include "level/LevelReporter.h"
 #include "prefabs/BattleWallPrefab.h"
 #include "prefabs/BoardArt.h"
+#include "prefabs/BulletPrefabs.h"
 #include "prefabs/CollectablePrefabs.h"
 #include "prefabs/EffectPrefabs.h"
 #include "prefabs/EnemyPrefabs.h"
@@ -173,6 +174,7 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
     CollectablePrefabs::Register(*assets->combat);
     EnemyPrefabs::RegisterEnemies(*assets->combat, assets->catalog);
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);
+    BulletPrefabs::Register(*assets->units);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName), [assets, report = std::move(report), autoplayPointer] {
         BuildLevelScene(*assets, report, autoplayPointer);

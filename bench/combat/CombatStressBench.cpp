@@ -10,6 +10,7 @@
 // Counters: "budget" is the frame as a share of 33.3 ms (30 frames per second); the
 // median of the repetitions is the figure to read. "bullets", "walking", "attacking" and
 // "released/s" are averages over a sampled second of play before the timed frames.
+#include "bench/support/OffscreenRenderSystem.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
 #include "combat/CombatAssets.h"
@@ -250,21 +251,9 @@ void BM_CombatFrameHeadless(benchmark::State& state) {
     world.reset();
 }
 
-std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SdlDisplay::Options options;
-    options.mode = engine::SdlDisplay::Mode::Offscreen;
-    options.logicalWidth = 540;
-    options.logicalHeight = 960;
-    std::string error;
-    auto display = engine::SdlDisplay::Open(options, error);
-    if (display == nullptr) return nullptr;
-    return std::make_unique<engine::SdlRenderSystem>(std::move(display), engine::SpriteCatalog::Recipes());
-}
-
 void BM_CombatFrameOffscreen(benchmark::State& state) {
     auto world = std::make_unique<StressWorld>(static_cast<int>(state.range(0)));
-    auto backEnd = OffscreenSystem();
+    auto backEnd = bench::OffscreenRenderSystem();
     if (backEnd == nullptr) {
         state.SkipWithError("no offscreen renderer");
         return;

@@ -4,6 +4,7 @@
 // the median of the repetitions is the figure to read. One sprite in twenty turns (kept
 // as turned copies from the second frame). The first frame of a fresh back end, where
 // every picture drawn is rasterised, is measured apart: it is most of a screenshot run.
+#include "bench/support/OffscreenRenderSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -62,16 +63,8 @@ std::vector<Placement> Placements(const std::vector<std::string>& pictures) {
 }
 
 std::unique_ptr<engine::SdlRenderSystem> OffscreenSystem() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!engine::SpriteCatalog::loaded()) engine::SpriteCatalog::Load(std::string(BRASSWING_ASSETS) + "/sprites");
-    engine::SdlDisplay::Options options;
-    options.mode = engine::SdlDisplay::Mode::Offscreen;
-    options.logicalWidth = 540;
-    options.logicalHeight = 960;
-    std::string error;
-    auto display = engine::SdlDisplay::Open(options, error);
-    if (display == nullptr) return nullptr;
-    return std::make_unique<engine::SdlRenderSystem>(std::move(display), engine::SpriteCatalog::Recipes());
+    return bench::OffscreenRenderSystem();
 }
 
 void SetBudgetCounter(benchmark::State& state) {
