@@ -119,6 +119,14 @@ void SdlPlatform::StartSdl(bool offscreen) {
 }
 
 void SdlPlatform::RefuseAScreenlessWindow() {
+    // Without a display named, SDL would probe every video driver (loading and dropping
+    // graphics libraries) only to fall back to one that shows nothing.
+    if (!EnvironmentNamesADisplay() && !DriverChosenByUser())
+        throw std::runtime_error(
+            "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no screen to open a window on; use "
+            "--headless or --screenshot");
+    // A display named but not usable: SDL falls back to a driver that shows nothing. Found
+    // out before any window is made, which would start a GL driver for its renderer.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string driver = current != nullptr ? current : "";
@@ -136,14 +144,6 @@ void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
     display.logicalHeight = options.display.logicalHeight;
     display.windowWidth = options.windowWidth > 0 ? options.windowWidth : options.display.logicalWidth;
     display.windowHeight = options.windowHeight > 0 ? options.windowHeight : options.display.logicalHeight;
-    // Without a display named, SDL would probe every video driver (loading and dropping
-    // graphics libraries) only to fall back to one that shows nothing.
-    if (!offscreen && !EnvironmentNamesADisplay() && !DriverChosenByUser())
-        throw std::runtime_error(
-            "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no screen to open a window on; use "
-            "--headless or --screenshot");
-    // A display named but not usable: SDL falls back to a driver that shows nothing. Found
-    // out before any window is made, which would start a GL driver for its renderer.
     if (!offscreen) RefuseAScreenlessWindow();
     std::string error;
     std::unique_ptr<SdlDisplay> opened = SdlDisplay::Open(display, error);

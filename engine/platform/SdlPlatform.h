@@ -79,7 +79,8 @@ private:
     SdlPlatform() = default;
 
     void StartSdl(bool offscreen);
-    // Throws "no display ..." when SDL would put a window on a driver that shows nothing.
+    // Throws "no display ..." when no display is named, or SDL would put a window on a
+    // driver that shows nothing.
     static void RefuseAScreenlessWindow();
     void OpenDisplay(const Options& options, bool offscreen);
     void DescribeDevice(const Options& options);
