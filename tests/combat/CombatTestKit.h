@@ -100,6 +100,9 @@ public:
     void AddSkill(Corvane::Brasswing::SkillCollectedType type, int amount) override {
         for (int i = 0; i < amount; ++i) added.push_back(type);
     }
+    std::string SkillIconName(Corvane::Brasswing::SkillCollectedType type) const override {
+        return type == Corvane::Brasswing::SkillCollectedType::FreezeAllEnemy ? "skill_freeze" : "";
+    }
 };
 
 class FakeBoosters : public Corvane::Brasswing::ICombatBoosters {
