@@ -16,28 +16,35 @@ bool ActionEventDispatcher::Fetch(std::string_view key) {
     return true;
 }
 
+ActionEventDispatcher::ListenerList& ActionEventDispatcher::Writable(SharedList& list) {
+    // Drop the working slot's hold first; what is left besides the map is a post still
+    // walking this list, and only then must the change go to a copy.
+    paramOut.reset();
+    if (list.use_count() > 1) list = std::make_shared<ListenerList>(*list);
+    return *list;
+}
+
 void ActionEventDispatcher::RegisterKey(std::string_view key, ActionCallback callback) {
-    const bool existed = Fetch(key);
-    auto changed = std::make_shared<ListenerList>(existed ? *paramOut : ListenerList{});
-    changed->push_back(std::move(callback));
-    paramOut = std::move(changed);
-    if (existed)
-        _PoolEvent.find(key)->second = paramOut;
-    else
-        _PoolEvent.emplace(std::string(key), paramOut);
+    auto found = _PoolEvent.find(key);
+    if (found == _PoolEvent.end()) found = _PoolEvent.emplace(std::string(key), std::make_shared<ListenerList>()).first;
+    Writable(found->second).push_back(std::move(callback));
     engine::Log::Info("[Action Manager] Register the new event with ID: {}", key);
 }
 
 void ActionEventDispatcher::RemoveKey(std::string_view key, const ActionCallback& callback) {
-    if (!Fetch(key)) {
+    auto found = _PoolEvent.find(key);
+    if (found == _PoolEvent.end()) {
+        paramOut.reset();
         engine::Log::Info("[Action Manager] Not Found the event with ID: {}", key);
         return;
     }
-    auto changed = std::make_shared<ListenerList>(*paramOut);
-    auto last = std::find(changed->rbegin(), changed->rend(), callback);
-    if (last != changed->rend()) changed->erase(std::next(last).base());
-    paramOut = std::move(changed);
-    _PoolEvent.find(key)->second = paramOut;
+    const ListenerList& current = *found->second;
+    auto last = std::find(current.rbegin(), current.rend(), callback);
+    if (last != current.rend()) {
+        const auto index = std::distance(current.begin(), std::next(last).base());
+        ListenerList& changed = Writable(found->second);
+        changed.erase(changed.begin() + index);
+    }
     engine::Log::Info("[Action Manager] Remove the event with ID: {}", key);
 }
 

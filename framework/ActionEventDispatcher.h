@@ -16,9 +16,9 @@ namespace Corvane::ActionEventDispatcher {
 
 // Maps event ids to ordered listener lists and calls every listener of an id, in
 // registration order, when the id is posted. The key is the enumerator's name, so ids of
-// different enumerations that share a name share a list. Lists are immutable once
-// published: a post walks the list it fetched, so listeners that register or remove during
-// the post change only later posts.
+// different enumerations that share a name share a list. A post walks the list it fetched,
+// so listeners that register or remove during the post change only later posts: a change
+// made while a post holds the list goes to a copy, any other change is made in place.
 class ActionEventDispatcher : public Corvane::Singleton<ActionEventDispatcher> {
 public:
     using ListenerList = std::vector<ActionCallback>;
@@ -66,10 +66,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    using SharedList = std::shared_ptr<const ListenerList>;
+    using SharedList = std::shared_ptr<ListenerList>;
 
     // Looks the key up into the working slot; false when the key is absent.
     bool Fetch(std::string_view key);
+    // The list to change: itself, or a copy put in its place while a post walks it.
+    ListenerList& Writable(SharedList& list);
 
     std::unordered_map<std::string, SharedList, KeyHash, std::equal_to<>> _PoolEvent;
     SharedList paramOut;

@@ -21,6 +21,7 @@ namespace engine {
 // events and SendMessage reach it only through those names.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool value);
     // Cached: the frame phases ask it of every behaviour they walk, and reading the object's

@@ -10,9 +10,14 @@ class GameObject;
 class Transform;
 
 // Something attached to a game object. Its name is the object's name.
+class Behaviour;
+
 class Component : public Object {
 public:
     GameObject* gameObject() const { return m_gameObject; }
+    // The component as a behaviour, or null: the frame loop asks this of every component
+    // an activation walks, and a dynamic_cast there costs more than the walk itself.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
     Transform* transform() const;
 
     const std::string& name() const override;

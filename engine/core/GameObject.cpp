@@ -29,8 +29,7 @@ void GameObject::RefreshActiveInHierarchy() {
     if (active == m_activeInHierarchy) return;  // the descendants already agree
     m_activeInHierarchy = active;
     for (const auto& component : m_components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-            behaviour->m_activeAndEnabled = active && behaviour->m_enabled;
+        if (auto* behaviour = component->AsBehaviour()) behaviour->m_activeAndEnabled = active && behaviour->m_enabled;
     }
     for (Transform* child : m_transform->children()) child->gameObject()->RefreshActiveInHierarchy();
 }

@@ -35,7 +35,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : m_components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = As<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -44,7 +44,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : m_components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = As<T>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -106,6 +106,14 @@ protected:
     void OnDestroyRequested() override;
 
 private:
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_same_v<T, Behaviour>)
+            return component->AsBehaviour();
+        else
+            return dynamic_cast<T*>(component);
+    }
+
     friend class World;
     friend class Transform;
     GameObject() = default;

@@ -52,6 +52,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     auto entry = std::make_unique<Entry>(Entry{m_nextId++, host, host, routine.Release()});
     Entry& started = *entry;
     m_entries.push_back(std::move(entry));
+    ++m_liveByOwner[host];
     const RoutineHandle handle{started.id};
     if (Step(started)) Finish(started);
     return handle;
@@ -62,18 +63,20 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = *m_entries[i];
         if (entry.id == handle.id && !entry.stopped) {
-            entry.stopped = true;
+            MarkStopped(entry);
             if (!entry.running) Finish(entry);
         }
     }
 }
 
 void RoutineScheduler::StopAll(const Behaviour* host) {
+    // Most objects that are disabled run no routine at all.
+    if (!m_liveByOwner.contains(host)) return;
     // Index loop: finishing a routine runs destructors that may start or stop others.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = *m_entries[i];
         if (entry.owner == host && !entry.stopped) {
-            entry.stopped = true;
+            MarkStopped(entry);
             if (!entry.running) Finish(entry);
         }
     }
@@ -96,7 +99,7 @@ void RoutineScheduler::ResumeDue() {
         Entry& entry = *m_entries[i];
         if (entry.stopped || entry.running) continue;
         if (!entry.host) {
-            entry.stopped = true;
+            MarkStopped(entry);
             Finish(entry);
             continue;
         }
@@ -130,8 +133,15 @@ bool RoutineScheduler::Step(Entry& entry) {
     return finished || entry.stopped;
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
+void RoutineScheduler::MarkStopped(Entry& entry) {
+    if (entry.stopped) return;
     entry.stopped = true;
+    auto live = m_liveByOwner.find(entry.owner);
+    if (live != m_liveByOwner.end() && --live->second == 0) m_liveByOwner.erase(live);
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    MarkStopped(entry);
     if (entry.root) {
         Routine::Handle root = entry.root;
         entry.root = {};
@@ -152,6 +162,7 @@ void RoutineScheduler::Reset() {
         entry->stopped = true;
     }
     m_entries.clear();
+    m_liveByOwner.clear();
     m_nextId = 1;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -43,10 +44,14 @@ private:
 
     // Resumes the entry as far as it can go this frame; true when it has finished.
     bool Step(Entry& entry);
+    void MarkStopped(Entry& entry);
     void Finish(Entry& entry);
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> m_entries;
+    // Routines not yet stopped, per behaviour, so stopping those of a behaviour that runs
+    // none costs nothing.
+    std::unordered_map<const Behaviour*, int> m_liveByOwner;
     unsigned long long m_nextId = 1;
     int m_passDepth = 0;
 };

@@ -48,7 +48,7 @@ Component* World::AttachComponent(GameObject* object, std::unique_ptr<Component>
     }
     object->m_components.push_back(std::move(component));
 
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    auto* behaviour = raw->AsBehaviour();
     if (behaviour == nullptr) return raw;
     behaviour->m_sequence = m_nextSequence++;
     behaviour->m_activeAndEnabled = behaviour->m_enabled && object->activeInHierarchy();
@@ -285,7 +285,7 @@ void World::DestroyComponentNow(Component* component) {
         Log::Error("The Transform of '{}' can't be destroyed; destroy the game object instead", owner->name());
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    if (auto* behaviour = component->AsBehaviour()) {
         if (behaviour->m_enableNotified) {
             behaviour->m_enableNotified = false;
             behaviour->OnDisable();

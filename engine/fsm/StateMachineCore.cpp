@@ -4,7 +4,25 @@
 
 namespace engine {
 
-void StateMachineCore::SetHandlers(int state, StateHandlers handlers) { m_handlers[state] = std::move(handlers); }
+void StateMachineCore::SetHandlers(int state, StateHandlers handlers) {
+    std::unique_ptr<StateHandlers>* slot = nullptr;
+    if (state >= 0 && state < kFlatStates) {
+        if (m_flat.size() <= static_cast<std::size_t>(state)) m_flat.resize(static_cast<std::size_t>(state) + 1);
+        slot = &m_flat[static_cast<std::size_t>(state)];
+    } else {
+        slot = &m_other[state];
+    }
+    if (m_running > 0 && *slot) m_retired.push_back(std::move(*slot));
+    *slot = std::make_unique<StateHandlers>(std::move(handlers));
+}
+
+const StateHandlers* StateMachineCore::Find(int state) const {
+    if (state >= 0 && state < kFlatStates)
+        return static_cast<std::size_t>(state) < m_flat.size() ? m_flat[static_cast<std::size_t>(state)].get()
+                                                               : nullptr;
+    const auto found = m_other.find(state);
+    return found == m_other.end() ? nullptr : found->second.get();
+}
 
 void StateMachineCore::ChangeState(int state, Reentry reentry) {
     m_pending.push_back({state, reentry});
@@ -41,12 +59,14 @@ void StateMachineCore::Transition(const Request& request) {
     Run(&StateHandlers::enter, request.state);
 }
 
-// Copies the handler first: it may replace the handlers of its own state while it runs.
+// A handler may replace the handlers of its own state while it runs: the replaced set is
+// kept alive until no handler is running.
 void StateMachineCore::Run(std::function<void()> StateHandlers::*handler, int state) {
-    const auto found = m_handlers.find(state);
-    if (found == m_handlers.end()) return;
-    const std::function<void()> call = found->second.*handler;
-    if (call) call();
+    const StateHandlers* handlers = Find(state);
+    if (handlers == nullptr || !(handlers->*handler)) return;
+    ++m_running;
+    (handlers->*handler)();
+    if (--m_running == 0) m_retired.clear();
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,8 +49,18 @@ private:
 
     void Transition(const Request& request);
     void Run(std::function<void()> StateHandlers::*handler, int state);
+    const StateHandlers* Find(int state) const;
 
-    std::unordered_map<int, StateHandlers> m_handlers;
+    // Handlers by state: small non-negative states (every enumeration the game uses) in a
+    // flat table, the few others in a map. Every unit and enemy runs its state each frame
+    // and physics step, so this lookup is on the hot path.
+    static constexpr int kFlatStates = 64;
+    std::vector<std::unique_ptr<StateHandlers>> m_flat;
+    std::unordered_map<int, std::unique_ptr<StateHandlers>> m_other;
+    // Handlers replaced while a handler runs; freed when no handler is running, since the
+    // running one may be among them.
+    std::vector<std::unique_ptr<StateHandlers>> m_retired;
+    int m_running = 0;
     std::optional<int> m_current;
     std::deque<Request> m_pending;
     bool m_transitioning = false;

@@ -182,6 +182,8 @@ void RayCastInMask(b2RayCastCallback& callback, const Segment& segment, int laye
 // broad phase over the segment's box; longer ones walk along the ray, whose box could
 // cover most of the world.
 constexpr float kShortRayLength = 2.0f;
+// A mask naming this few colliders is answered by testing them directly.
+constexpr std::size_t kFewFixtures = 8;
 
 // The test at the ray's origin and the shape tests along it visit the same few fixtures
 // of a short segment: one walk over its box does both, where walking the tree for each
@@ -200,20 +202,23 @@ public:
     // Called by the broad phase for every fixture whose box meets the segment's.
     bool QueryCallback(int32 proxyId) {
         const auto* proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
-        b2Fixture* fixture = proxy->fixture;
-        Collider2D* collider = PhysicsWorld::ColliderOf(*fixture);
-        if (!InMask(*collider, m_layerMask)) return true;
-        if (fixture->TestPoint(m_input.p1)) {
+        Test(*proxy->fixture, proxy->childIndex);
+        return true;
+    }
+
+    void Test(b2Fixture& fixture, int32 childIndex) {
+        Collider2D* collider = PhysicsWorld::ColliderOf(fixture);
+        if (!InMask(*collider, m_layerMask)) return;
+        if (fixture.TestPoint(m_input.p1)) {
             if (inside == nullptr || CreatedBefore(collider, inside)) inside = collider;
-            return true;
+            return;
         }
         b2RayCastOutput output;
-        if (!fixture->RayCast(&output, m_input, proxy->childIndex)) return true;
+        if (!fixture.RayCast(&output, m_input, childIndex)) return;
         const float fraction = output.fraction;
         const SegmentHit candidate{collider, (1.0f - fraction) * m_input.p1 + fraction * m_input.p2, output.normal,
                                    fraction};
         if (nearest.collider == nullptr || Nearer(candidate, nearest)) nearest = candidate;
-        return true;
     }
 
     Collider2D* inside = nullptr;
@@ -259,9 +264,23 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const std::optional<Segment> segment = MakeSegment(origin, direction, distance);
     if (!segment) return {};
     if (!segment->isPoint && segment->length <= kShortRayLength) {
-        const b2BroadPhase& broadPhase = PhysicsWorld::Get().box2dWorld().GetContactManager().m_broadPhase;
+        PhysicsWorld& world = PhysicsWorld::Get();
+        const b2BroadPhase& broadPhase = world.box2dWorld().GetContactManager().m_broadPhase;
         ShortRayQuery query(broadPhase, *segment, layerMask);
-        broadPhase.Query(&query, b2AABB{b2Min(segment->start, segment->end), b2Max(segment->start, segment->end)});
+        const b2AABB box{b2Min(segment->start, segment->end), b2Max(segment->start, segment->end)};
+        thread_local std::vector<b2Fixture*> few;
+        if (world.FewFixturesInMask(layerMask, kFewFixtures, few)) {
+            for (b2Fixture* fixture : few) {
+                const b2Shape& shape = *fixture->GetShape();
+                for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+                    b2AABB bounds;
+                    shape.ComputeAABB(&bounds, fixture->GetBody()->GetTransform(), child);
+                    if (b2TestOverlap(bounds, box)) query.Test(*fixture, child);
+                }
+            }
+        } else {
+            broadPhase.Query(&query, box);
+        }
         if (query.inside != nullptr) return HitAtOrigin(query.inside, *segment);
         if (query.nearest.collider == nullptr) return {};
         return ToHit(query.nearest, *segment);

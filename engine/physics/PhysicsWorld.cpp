@@ -253,6 +253,7 @@ void PhysicsWorld::Attach(Collider2D& collider, Body& body) {
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.m_fixture = collider.CreateFixture(*body.body, definition, scale);
     collider.m_syncedLayer = collider.gameObject()->layer();
+    if (auto* list = LayerList(collider.m_syncedLayer)) list->push_back(&collider);
     body.colliders.push_back(&collider);
     if (body.rigidbody != nullptr) ApplyMass(*body.rigidbody);
 }
@@ -260,10 +261,38 @@ void PhysicsWorld::Attach(Collider2D& collider, Body& body) {
 void PhysicsWorld::RemoveFixture(Collider2D& collider) {
     Body& body = BodyOf(*collider.m_fixture->GetBody());
     body.body->DestroyFixture(collider.m_fixture);
+    Unlayer(collider);
     collider.m_fixture = nullptr;
     collider.m_proxy = -1;
     std::erase(body.colliders, &collider);
     if (body.rigidbody != nullptr) ApplyMass(*body.rigidbody);
+}
+
+// Null for a layer no mask can name: its colliders are never in any query.
+std::vector<Collider2D*>* PhysicsWorld::LayerList(int layer) {
+    if (layer < 0 || layer >= LayerMask::kLayerCount) return nullptr;
+    return &m_collidersOnLayer[static_cast<std::size_t>(layer)];
+}
+
+void PhysicsWorld::Unlayer(Collider2D& collider) {
+    if (auto* list = LayerList(collider.m_syncedLayer)) std::erase(*list, &collider);
+}
+
+bool PhysicsWorld::FewFixturesInMask(int layerMask, std::size_t limit, std::vector<b2Fixture*>& out) const {
+    out.clear();
+    const LayerMask mask(layerMask);
+    std::size_t count = 0;
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+        if (!mask.Contains(layer)) continue;
+        count += m_collidersOnLayer[static_cast<std::size_t>(layer)].size();
+        if (count > limit) return false;
+    }
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+        if (!mask.Contains(layer)) continue;
+        for (Collider2D* collider : m_collidersOnLayer[static_cast<std::size_t>(layer)])
+            out.push_back(collider->m_fixture);
+    }
+    return true;
 }
 
 void PhysicsWorld::MoveCollider(Collider2D& collider, Body& destination) {
@@ -385,7 +414,9 @@ void PhysicsWorld::SyncLayers() {
     for (Collider2D* collider : m_colliders) {
         const int layer = collider->gameObject()->layer();
         if (layer == collider->m_syncedLayer) continue;
+        Unlayer(*collider);
         collider->m_syncedLayer = layer;
+        if (auto* list = LayerList(layer)) list->push_back(collider);
         collider->m_fixture->Refilter();
     }
 }

@@ -74,6 +74,11 @@ public:
 
     static Collider2D* ColliderOf(const b2Fixture& fixture);
 
+    // The fixtures of every collider on the mask's layers when there are at most `limit`
+    // of them, else nothing (and false). A probe for the one shield among hundreds of
+    // enemies tests that shield alone instead of walking the crowd in the broad phase.
+    bool FewFixturesInMask(int layerMask, std::size_t limit, std::vector<b2Fixture*>& out) const;
+
 private:
     // Where a Transform was at the last sync, in world terms.
     struct Pose {
@@ -128,6 +133,8 @@ private:
     void Attach(Collider2D& collider, Body& body);
     void RemoveFixture(Collider2D& collider);
     // Puts the collider on another body, freeing the static body it leaves.
+    std::vector<Collider2D*>* LayerList(int layer);
+    void Unlayer(Collider2D& collider);
     void MoveCollider(Collider2D& collider, Body& destination);
     void SyncBody(Body& body);
     // Returns whether any dynamic body is in the world.
@@ -150,6 +157,8 @@ private:
     std::uint64_t m_layersSyncedAt = 0;
     // In the order they came into the world, so trigger reports are reproducible.
     std::vector<Collider2D*> m_colliders;
+    // The same colliders by the layer they were last synced to.
+    std::array<std::vector<Collider2D*>, LayerMask::kLayerCount> m_collidersOnLayer;
     TriggerTracker m_triggers;
 };
 

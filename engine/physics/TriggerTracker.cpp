@@ -143,7 +143,7 @@ void TriggerTracker::Deliver(const Notice& notice) {
 void TriggerTracker::Notify(GameObject& object, Collider2D& other, bool enter) {
     std::vector<Ref<Behaviour>> listeners;
     for (const auto& component : object.components()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = component->AsBehaviour();
         if (behaviour != nullptr && dynamic_cast<ITriggerListener*>(behaviour) != nullptr)
             listeners.emplace_back(behaviour);
     }
