@@ -120,5 +120,15 @@ TEST_F(BoosterManagerTest, InvincibleShieldStopsARealShieldTakingDamage) {
     EXPECT_FLOAT_EQ(shield->Durability(), full - 40.0f) << "the booster has run out";
 }
 
+TEST_F(BoosterManagerTest, AShieldBuiltWhileTheBoosterRunsIsInvincibleFromTheStart) {
+    ASSERT_EQ(Buy(BoosterType::INVINCIBLE_SHIELD), "bought");
+    Shield* shield = ShieldPrefab::Build(assets->catalog.shield, *assets->combat, {});
+    shield->Init();
+    GameController::ChangeState(GameState::Playing);
+    const float full = shield->Durability();
+    shield->TakeDamage(20.0f);
+    EXPECT_FLOAT_EQ(shield->Durability(), full) << "the next level's shield knows the running booster";
+}
+
 }  // namespace
 }  // namespace Corvane::Brasswing
