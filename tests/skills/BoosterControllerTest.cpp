@@ -23,6 +23,12 @@ constexpr BoosterType kAllTypes[] = {BoosterType::DOUBLE_GUN_DAMAGE, BoosterType
 
 class BoosterControllerTest : public test::BoosterLaunchTest {
 protected:
+    void SetUp() override {
+        BoosterLaunchTest::SetUp();
+        ASSERT_NE(Damage(), nullptr);
+        ASSERT_EQ(Damage()->RepeatRateSeconds(), 300) << "the cases are worked out for the shipped 300 s";
+    }
+
     // The shipped double-damage booster: 300 s.
     BoosterController* Damage() const { return Booster(BoosterType::DOUBLE_GUN_DAMAGE); }
 
@@ -38,11 +44,6 @@ private:
     engine::Behaviour* m_counter = nullptr;
     int m_boosterUpdates = 0;
 };
-
-TEST_F(BoosterControllerTest, TheShippedDoubleDamageBoosterRunsFiveMinutes) {
-    ASSERT_NE(Damage(), nullptr);
-    ASSERT_EQ(Damage()->RepeatRateSeconds(), 300) << "the cases below are worked out for 300 s";
-}
 
 TEST_F(BoosterControllerTest, TheFirstLaunchPlacesEveryRecordOneDurationBackAndSavesIt) {
     Relaunch();  // what the first launch stored is read back from the file
