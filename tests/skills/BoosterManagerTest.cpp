@@ -1,6 +1,7 @@
 #include "skills/BoosterManager.h"
 
 #include "combat/CombatSeams.h"
+#include "combat/EnemyBonusReceiver.h"
 #include "combat/GunBonusReceiver.h"
 #include "combat/GunController.h"
 #include "combat/Shield.h"
@@ -99,6 +100,27 @@ TEST_F(BoosterManagerTest, DoubleGunDamageDoublesARealGunsDamage) {
     Manager()->GetBoosterCtr(BoosterType::DOUBLE_GUN_DAMAGE)->UpdateAction();
     EXPECT_FALSE(receiver->IsDoubleDmgBoosterActive()) << "an expired booster stops doubling";
     EXPECT_LE(receiver->GetRealNormalDamage(), 5.0f);
+}
+
+TEST_F(BoosterManagerTest, DoubleFireRateHalvesARealGunsTimeBetweenBursts) {
+    engine::GameObject* unit = engine::GameObject::Create("Unit");
+    UnitPrefabs::BuildUnit(*unit, 0, assets->catalog.gunShop->gunStats[0], *assets->units);
+    GunController* gun = unit->GetComponentInChildren<GunController>();
+    ASSERT_NE(gun, nullptr);
+    gun->Init(0);
+    const GunBonusReceiver* receiver = gun->gameObject()->GetComponent<GunBonusReceiver>();
+    EXPECT_FLOAT_EQ(receiver->GetRealFireRate(), 1.2f);
+    ASSERT_EQ(Buy(BoosterType::DOUBLE_GUN_FIRE_RATE), "bought");
+    EXPECT_FLOAT_EQ(receiver->GetRealFireRate(), 0.6f);
+    EXPECT_FALSE(receiver->IsDoubleDmgBoosterActive());
+}
+
+TEST_F(BoosterManagerTest, DoubleEnemyCoinDoublesWhatAnEnemyDrops) {
+    auto* receiver = engine::GameObject::Create("Enemy")->AddComponent<EnemyBonusReceiver>();
+    receiver->UpdateSkillBoosterBonus();
+    EXPECT_EQ(receiver->GetBonusMultier(3), 3);
+    ASSERT_EQ(Buy(BoosterType::DOUBLE_ENEMY_COIN), "bought");
+    EXPECT_EQ(receiver->GetBonusMultier(3), 6) << "read again on the booster update";
 }
 
 TEST_F(BoosterManagerTest, InvincibleShieldStopsARealShieldTakingDamage) {
