@@ -16,7 +16,10 @@ void ShieldBonusReceiver::UpdateSkillBoosterBonus() {
     m_isInvincibleShieldActived = CombatSeams::IsInvincibleShieldActive();
 }
 
+// Read once now as well: a booster that was already running when the level's shield was
+// made posts no update for it.
 void ShieldBonusReceiver::OnEnable() {
+    UpdateSkillBoosterBonus();
     ActionManagerExtension::RegisterActionEvent(this, GameplayAction::SKILL_BOOSTER_UPDATE, m_OnSkillBoosterUpdate);
 }
 

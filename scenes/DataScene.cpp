@@ -1,6 +1,7 @@
 #include "scenes/DataScene.h"
 
 #include "engine/core/GameObject.h"
+#include "prefabs/BoosterPrefabs.h"
 
 namespace Corvane::Brasswing {
 
@@ -11,6 +12,8 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     objects.saveData = engine::GameObject::Create("User Data")->AddComponent<UserDataHandler>();
     objects.catalog = engine::GameObject::Create("Data Group")->AddComponent<DataGroup>();
     objects.catalog->UseCatalog(assets.catalog);
+    // After the catalog, whose start-up loads the save the boosters' start-up reads.
+    if (assets.boosters) objects.boosters = BoosterPrefabs::Build(*assets.boosters);
     engine::GameObject* pools = engine::GameObject::Create("Poolers Manager");
     objects.pools = pools->AddComponent<Vessik::PoolersManager>();
     objects.pools->objectPoolers = assets.poolers;

@@ -7,6 +7,7 @@
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
+#include "skills/BoosterAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,7 @@ namespace Corvane::Brasswing {
 
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
-// animator controllers, pools, wave templates and the catalog. Later checks lean
+// animator controllers, pools, wave templates, the catalog and the boosters. Later checks lean
 // on earlier ones (the catalog's pictures must be known sprites, waves' pool keys known
 // pools), so a broken reference is caught before play starts.
 class GameAssets {
@@ -40,6 +41,7 @@ public:
     Corvane::Brasswing::CatalogAssets catalog;
     std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
+    std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
 };
 
 }  // namespace Corvane::Brasswing

@@ -26,6 +26,7 @@
 #include "prefabs/HudPrefab.h"
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/UnitPrefabs.h"
+#include "scenes/BoosterKeys.h"
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
@@ -141,6 +142,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     BuildBoardSlots();
     BuildDeleteButton();
     GameObject::Create("Buy Key")->AddComponent<BuyGunKey>();
+    GameObject::Create("Booster Keys")->AddComponent<BoosterKeys>();
 
     Shield* shield =
         ShieldPrefab::Build(assets.catalog.shield, *assets.combat, {BoardArt::kShieldX, kLanesMiddleY, 0.0f});

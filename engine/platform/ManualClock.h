@@ -4,23 +4,26 @@
 
 namespace engine {
 
-// A clock that only moves when told, for tests of anything that depends on the date.
+// A clock that only moves when told, for tests of anything that depends on the date. It
+// keeps milliseconds; UtcNow() gives the whole second the moment falls in.
 //   ManualClock clock(std::chrono::sys_days{2026y / 3 / 1}, std::chrono::hours{1});
 //   clock.Advance(std::chrono::hours{24});
+//   clock.Advance(std::chrono::milliseconds{299'900});
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(std::chrono::sys_seconds utc = {}, std::chrono::seconds utcOffset = {})
+    explicit ManualClock(sys_milliseconds utc = {}, std::chrono::seconds utcOffset = {})
         : m_utc(utc), m_offset(utcOffset) {}
 
-    std::chrono::sys_seconds UtcNow() const override { return m_utc; }
+    std::chrono::sys_seconds UtcNow() const override { return std::chrono::floor<std::chrono::seconds>(m_utc); }
     std::chrono::seconds UtcOffsetAt(std::chrono::sys_seconds) const override { return m_offset; }
+    sys_milliseconds UtcNowMs() const override { return m_utc; }
 
-    void Set(std::chrono::sys_seconds utc) { m_utc = utc; }
-    void Advance(std::chrono::seconds by) { m_utc += by; }
+    void Set(sys_milliseconds utc) { m_utc = utc; }
+    void Advance(std::chrono::milliseconds by) { m_utc += by; }
     void SetUtcOffset(std::chrono::seconds offset) { m_offset = offset; }
 
 private:
-    std::chrono::sys_seconds m_utc;
+    sys_milliseconds m_utc;
     std::chrono::seconds m_offset;
 };
 

@@ -78,6 +78,20 @@ TEST(PlatformServicesTest, AManualClockGivesUtcAndLocalTime) {
     EXPECT_GT(services.clock().UtcNow(), noon) << "back on the system clock";
 }
 
+TEST(PlatformServicesTest, ClocksAlsoTellTheMillisecond) {
+    const sys_seconds noon = sys_days{2026y / 3 / 1} + hours{12};
+    engine::ManualClock clock(noon, hours{2});
+    clock.Advance(milliseconds{299'900});
+    EXPECT_EQ(clock.UtcNowMs(), noon + milliseconds{299'900});
+    EXPECT_EQ(clock.UtcNow(), noon + seconds{299}) << "whole seconds are the second the moment falls in";
+    EXPECT_EQ(clock.LocalNowMs().time_since_epoch(), (noon + hours{2} + milliseconds{299'900}).time_since_epoch());
+    clock.Set(noon - milliseconds{1});
+    EXPECT_EQ(clock.UtcNow(), noon - seconds{1}) << "before the epoch's second, not after it";
+
+    const engine::SystemClock system;
+    EXPECT_LE(abs(system.UtcNowMs() - floor<milliseconds>(system_clock::now())), seconds{2});
+}
+
 TEST(PlatformServicesTest, TheSystemClockIsNearTheMachinesTime) {
     const engine::SystemClock clock;
     const auto now = floor<seconds>(system_clock::now());
