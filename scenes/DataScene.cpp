@@ -11,6 +11,8 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     objects.saveData = engine::GameObject::Create("User Data")->AddComponent<UserDataHandler>();
     objects.catalog = engine::GameObject::Create("Data Group")->AddComponent<DataGroup>();
     objects.catalog->UseCatalog(assets.catalog);
+    objects.quests = engine::GameObject::Create("Quest Controller")->AddComponent<QuestController>();
+    objects.chests = engine::GameObject::Create("Chest Controller")->AddComponent<ChestController>();
     engine::GameObject* pools = engine::GameObject::Create("Poolers Manager");
     objects.pools = pools->AddComponent<Vessik::PoolersManager>();
     objects.pools->objectPoolers = assets.poolers;

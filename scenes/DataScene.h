@@ -4,14 +4,16 @@
 #include "data/UserDataHandler.h"
 #include "framework/ActionEventDispatcher.h"
 #include "framework/PoolersManager.h"
+#include "progression/ChestController.h"
+#include "progression/QuestController.h"
 #include "scenes/GameAssets.h"
 
 namespace Corvane::Brasswing {
 
 // The data scene every run starts with: the event dispatcher, the save data, the catalog
-// with the loaded assets' catalogs, and the pools, whose copies live under their manager so
-// that they survive the switch to the level scene. The app's scenes and the tests build it
-// here, so both run with the same singletons wired the same way.
+// with the loaded assets' catalogs, the quest and chest controllers, and the pools, whose
+// copies live under their manager so that they survive the switch to the level scene. The app's scenes and the tests
+// build it here, so both run with the same singletons wired the same way.
 class DataScene {
 public:
     struct Objects {
@@ -19,6 +21,8 @@ public:
         UserDataHandler* saveData = nullptr;
         DataGroup* catalog = nullptr;
         Vessik::PoolersManager* pools = nullptr;
+        QuestController* quests = nullptr;
+        ChestController* chests = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardAssets.h"
 #include "combat/CombatAssets.h"
 #include "data/CatalogAssets.h"
 #include "data/CatalogReferences.h"
@@ -16,7 +17,7 @@ namespace Corvane::Brasswing {
 
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
-// animator controllers, pools, wave templates and the catalog. Later checks lean
+// animator controllers, pools, wave templates, the catalog and the board's numbers. Later checks lean
 // on earlier ones (the catalog's pictures must be known sprites, waves' pool keys known
 // pools), so a broken reference is caught before play starts.
 class GameAssets {
@@ -40,6 +41,7 @@ public:
     Corvane::Brasswing::CatalogAssets catalog;
     std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
+    Corvane::Brasswing::BoardAssets board;
 };
 
 }  // namespace Corvane::Brasswing
