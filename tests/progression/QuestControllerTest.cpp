@@ -36,6 +36,12 @@ protected:
     void Complete(int id) { Progress(id).amount = QuestAt(id).amountRequired; }
 };
 
+TEST_F(QuestControllerTest, TheDataSceneHoldsTheQuestAndChestControllers) {
+    EXPECT_EQ(QuestController::Ins(), objects.quests);
+    EXPECT_EQ(ChestController::Ins(), objects.chests);
+    EXPECT_TRUE(objects.quests->isActiveAndEnabled());
+}
+
 TEST_F(QuestControllerTest, EachEventAdvancesEveryQuestOfItsTypeByOne) {
     const struct {
         const char* event;
