@@ -288,9 +288,20 @@ std::shared_ptr<QuestGroupSO> LoadQuests(const std::filesystem::path& file) {
     engine::JsonFileReader reader(file);
     const JsonNode list = reader.Root()["quests"];
     auto group = std::make_shared<QuestGroupSO>();
+    UniqueNames ids("quest id");
     for (const JsonNode& entry : list.Items()) {
         auto quest = std::make_shared<Quest>();
-        const engine::Json withNumber = WithEnumNumber<QuestType>(entry, "type", "quest type");
+        // The save keeps each quest's progress by its place in the list; the id written next
+        // to each quest makes a duplicated, dropped or moved entry an error instead of
+        // progress silently handed to another quest.
+        const int id = entry["id"].AsInt();
+        const int place = static_cast<int>(group->quests.size());
+        ids.Add(entry, "id", std::to_string(id));
+        Check(entry, "id", id == place,
+              "must be " + NumberText(place) + ", the quest's place in the list (saved progress is kept by it), got " +
+                  NumberText(id));
+        engine::Json withNumber = WithEnumNumber<QuestType>(entry, "type", "quest type");
+        withNumber.erase("id");
         JsonNode(withNumber, entry.File(), entry.Path()).ReadRecord(*quest);
         Between(entry, "amountRequired", quest->amountRequired, 1, kMaxPrice);
         Price(entry, "bonus", quest->bonus);

@@ -8,6 +8,7 @@
 #include "framework/GameplayAction.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Corvane::Brasswing {
 
@@ -99,6 +100,9 @@ void DataGroup::SkillDataInitialize() {
     }
 }
 
+// A save shorter than the quest list (quests added since) gains fresh records. A longer one
+// (a save from a build with more quests) keeps its extra records untouched: no quest reads
+// them, and a later build that has those quests again finds their progress.
 void DataGroup::QuestDataInitialize() {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (saveData == nullptr || !questData) return;
@@ -106,8 +110,17 @@ void DataGroup::QuestDataInitialize() {
         const int id = static_cast<int>(index);
         if (!questData->quests[index]) continue;
         questData->quests[index]->SetId(id);
-        if (saveData->GetQuestData(id) == nullptr) saveData->UpdateQuestData(id, QuestUserData{});
+        QuestUserData* progress = saveData->GetQuestData(id);
+        if (progress == nullptr) {
+            saveData->UpdateQuestData(id, QuestUserData{});
+        } else if (progress->amount < 0) {
+            engine::Log::Error("Saved progress of quest {} is negative ({}); it counts from 0", id, progress->amount);
+            progress->amount = 0;
+        }
     }
+    if (saveData->questStates.size() > questData->quests.size())
+        engine::Log::Warning("The save has {} quest records for {} quests; the extra ones are kept unused",
+                             saveData->questStates.size(), questData->quests.size());
 }
 
 void DataGroup::BuyGun(int gunId, GunStatSO* gunDataSO, const Callback& buyingSuccess, const Callback& buyingFailed) {
@@ -240,11 +253,18 @@ void DataGroup::UpdateQuests(QuestType type, int amount, bool incremental) {
     const std::vector<int> ids = GetQuestIds(type);
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (ids.empty() || saveData == nullptr) return;
+    // Counters count what the player did; nothing the player does takes a count back.
+    if (amount < 0) {
+        engine::Log::Warning("[DataGroup] Quest update of {} refused: a counter never goes down", amount);
+        return;
+    }
     for (const int id : ids) {
         QuestUserData* progress = saveData->GetQuestData(id);
         if (progress == nullptr) continue;
-        if (incremental)
-            progress->amount += amount;
+        if (incremental)  // a lifetime counter stops at the largest count rather than wrap
+            progress->amount = amount > std::numeric_limits<int>::max() - progress->amount
+                                   ? std::numeric_limits<int>::max()
+                                   : progress->amount + amount;
         else
             progress->amount = std::max(progress->amount, amount);
     }
@@ -264,6 +284,11 @@ std::vector<int> DataGroup::GetQuestIds(QuestType type) const {
 void DataGroup::ClaimAQuest(const Quest* quest, int id, const Callback& claimSuccess) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     if (quest == nullptr || saveData == nullptr) return;
+    // The quest's own record only: another quest's progress must not pay this bonus.
+    if (quest->Id() != id) {
+        engine::Log::Warning("[DataGroup] Quest {} cannot be claimed with the progress of quest {}", quest->Id(), id);
+        return;
+    }
     QuestUserData* progress = saveData->GetQuestData(id);
     if (progress == nullptr || !quest->IsCompleted(id) || quest->IsClaimed(id)) return;
     progress->isClaimed = true;

@@ -26,7 +26,8 @@ public:
     // "Kill 50 Enemies" and the like; "" for a type outside the list.
     std::string GetQuestDesctiption(QuestType questType) const;
 
-    // The authored members; the id comes from the quest's place in the list.
+    // The authored members; the id is the quest's place in the list (the loader checks the
+    // id written in the file against it).
     ENGINE_JSON_RECORD(type, amountRequired, bonus)
 };
 

@@ -7,6 +7,7 @@
 #include "framework/GameplayAction.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace Corvane::Brasswing {
@@ -89,7 +90,32 @@ void UserDataHandler::LoadStored(const engine::Prefs::Stored& stored) {
                                Summary(issues), backupKey, isJson ? "what could be read" : "the defaults");
         }
     }
-    if (isJson) OnDataLoaded.Invoke();
+    if (isJson) {
+        RepairChests();
+        OnDataLoaded.Invoke();
+    }
+}
+
+void UserDataHandler::RepairChests() {
+    for (std::size_t index = 0; index < chests.size(); ++index) {
+        ChestUserData& chest = chests[index];
+        if (chest.openPrice < 0) {
+            engine::Log::Error("Saved chest {} has a negative open price ({}); it is read as 0", index,
+                               chest.openPrice);
+            chest.openPrice = 0;
+        }
+        if (chest.coinsBonus < 0) {
+            engine::Log::Error("Saved chest {} has a negative coin bonus ({}); it is read as 0", index,
+                               chest.coinsBonus);
+            chest.coinsBonus = 0;
+        }
+        for (SkillBonusUserData& bonus : chest.skillBonusList) {
+            if (bonus.bonusAmount >= 0) continue;
+            engine::Log::Error("Saved chest {} has a negative skill bonus ({}); it is read as 0", index,
+                               bonus.bonusAmount);
+            bonus.bonusAmount = 0;
+        }
+    }
 }
 
 void UserDataHandler::Init() {

@@ -151,6 +151,9 @@ private:
     void PostCoinChange();
     // LoadData for a document already inspected (looking at a large one costs a read).
     void LoadStored(const engine::Prefs::Stored& stored);
+    // A stored chest with a negative price or reward would create coins (or take skills)
+    // from nothing when it is opened: such values are read as 0, with an error line.
+    void RepairChests();
 
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.

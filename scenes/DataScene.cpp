@@ -14,6 +14,8 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     objects.catalog->UseCatalog(assets.catalog);
     // After the catalog, whose start-up loads the save the boosters' start-up reads.
     if (assets.boosters) objects.boosters = BoosterPrefabs::Build(*assets.boosters);
+    objects.quests = engine::GameObject::Create("Quest Controller")->AddComponent<QuestController>();
+    objects.chests = engine::GameObject::Create("Chest Controller")->AddComponent<ChestController>();
     engine::GameObject* pools = engine::GameObject::Create("Poolers Manager");
     objects.pools = pools->AddComponent<Vessik::PoolersManager>();
     objects.pools->objectPoolers = assets.poolers;

@@ -27,6 +27,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
         folder, unitTypes, assets.References().isKnownPoolKey, assets.References().isKnownPicture));
     assets.boosters = std::make_shared<const Corvane::Brasswing::BoosterAssets>(Corvane::Brasswing::BoosterAssets::Load(
         folder / Corvane::Brasswing::BoosterAssets::kFileName, assets.References().isKnownPicture));
+    assets.board = Corvane::Brasswing::BoardAssets::Load(folder / Corvane::Brasswing::BoardAssets::kFileName);
     return assets;
 }
 

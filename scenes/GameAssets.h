@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardAssets.h"
 #include "combat/CombatAssets.h"
 #include "data/CatalogAssets.h"
 #include "data/CatalogReferences.h"
@@ -17,9 +18,10 @@ namespace Corvane::Brasswing {
 
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
-// animator controllers, pools, wave templates, the catalog and the boosters. Later checks lean
-// on earlier ones (the catalog's pictures must be known sprites, waves' pool keys known
-// pools), so a broken reference is caught before play starts.
+// animator controllers, pools, wave templates, the catalog, the boosters and the board's
+// numbers. Later checks lean on earlier ones (the catalog's pictures must be known
+// sprites, waves' pool keys known pools), so a broken reference is caught before play
+// starts.
 class GameAssets {
 public:
     // Throws engine::AssetError naming the file, the JSON path and the problem.
@@ -42,6 +44,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
+    Corvane::Brasswing::BoardAssets board;
 };
 
 }  // namespace Corvane::Brasswing

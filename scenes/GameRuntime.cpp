@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.h"
 #include "level/GameController.h"
 #include "level/Vorn_WaveController.h"
+#include "progression/ProgressionSeams.h"
 
 namespace Corvane::Brasswing {
 
@@ -26,6 +27,7 @@ void GameRuntime::Install(engine::Runtime& runtime) {
     Vornhold::Vorn_WaveController::InstallState(runtime);
     CombatSeams::InstallState(runtime);
     BoardController::InstallState(runtime);
+    ProgressionSeams::InstallState(runtime);
 }
 
 }  // namespace Corvane::Brasswing

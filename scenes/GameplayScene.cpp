@@ -1,6 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include "autoplay/Autoplayer.h"
+#include "board/AutoSpawnGun.h"
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -27,6 +28,7 @@
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/UnitPrefabs.h"
 #include "scenes/BoosterKeys.h"
+#include "scenes/AutoSpawnKey.h"
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
@@ -143,6 +145,9 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     BuildDeleteButton();
     GameObject::Create("Buy Key")->AddComponent<BuyGunKey>();
     GameObject::Create("Booster Keys")->AddComponent<BoosterKeys>();
+    auto* autoSpawn = GameObject::Create("Auto Spawn Gun")->AddComponent<AutoSpawnGun>();
+    autoSpawn->SetSpawnTime(assets.board.autoSpawnTime);
+    GameObject::Create("Auto Spawn Key")->AddComponent<AutoSpawnKey>(autoSpawn);
 
     Shield* shield =
         ShieldPrefab::Build(assets.catalog.shield, *assets.combat, {BoardArt::kShieldX, kLanesMiddleY, 0.0f});
