@@ -20,11 +20,11 @@ void Behaviour::RegisterOperation(std::string name, std::function<void()> operat
 }
 
 bool Behaviour::HasOperation(std::string_view name) const {
-    return m_operations.find(std::string(name)) != m_operations.end();
+    return m_operations.find(name) != m_operations.end();
 }
 
 bool Behaviour::CallOperation(std::string_view name) {
-    auto found = m_operations.find(std::string(name));
+    auto found = m_operations.find(name);
     if (found == m_operations.end()) return false;
     const std::function<void()> operation = found->second;  // the call may re-register it
     operation();

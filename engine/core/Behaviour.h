@@ -107,7 +107,12 @@ private:
         return false;
     }
 
-    std::unordered_map<std::string, std::function<void()>> m_operations;
+    // Looked up by a name's view, so a due delayed call makes no string on the way.
+    struct OperationNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::function<void()>, OperationNameHash, std::equal_to<>> m_operations;
     std::uint64_t m_sequence = 0;
     std::uint8_t m_phases = kEveryPhase;
     bool m_startQueued = false;
