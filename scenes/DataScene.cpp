@@ -1,6 +1,7 @@
 #include "scenes/DataScene.h"
 
 #include "engine/core/GameObject.h"
+#include "prefabs/SkillPrefabs.h"
 
 namespace Corvane::Brasswing {
 
@@ -17,6 +18,7 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     for (const auto& pooler : objects.pools->objectPoolers) {
         for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
     }
+    if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
     return objects;
 }
 

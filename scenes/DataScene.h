@@ -5,6 +5,7 @@
 #include "framework/ActionEventDispatcher.h"
 #include "framework/PoolersManager.h"
 #include "scenes/GameAssets.h"
+#include "skills/SkillCollectedManager.h"
 
 namespace Corvane::Brasswing {
 
@@ -19,6 +20,7 @@ public:
         UserDataHandler* saveData = nullptr;
         DataGroup* catalog = nullptr;
         Vessik::PoolersManager* pools = nullptr;
+        SkillCollectedManager* skills = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

@@ -25,6 +25,9 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     const int unitTypes = assets.catalog.gunShop ? static_cast<int>(assets.catalog.gunShop->gunStats.size()) : 0;
     assets.units = std::make_shared<const Corvane::Brasswing::UnitAssets>(Corvane::Brasswing::UnitAssets::Load(
         folder, unitTypes, assets.References().isKnownPoolKey, assets.References().isKnownPicture));
+    assets.collectedSkills = std::make_shared<const CollectedSkillAssets>(
+        CollectedSkillAssets::Load(folder / CollectedSkillAssets::kFileName,
+                                   {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));
     return assets;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
+#include "skills/CollectedSkillAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,6 +41,7 @@ public:
     Corvane::Brasswing::CatalogAssets catalog;
     std::shared_ptr<const Corvane::Brasswing::CombatAssets> combat;
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
+    std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
 };
 
 }  // namespace Corvane::Brasswing
