@@ -16,7 +16,10 @@ void FreezeAllEnemy::PlayBeepSound() {
 }
 
 engine::Routine FreezeAllEnemy::BeepRoutine() {
-    while (IsTriggered()) {
+    // A freeze with only a rounding error of its time left ends this very frame; going on
+    // would beep once more a second after it ended.
+    constexpr float kTimeLeftThatCounts = 0.01f;
+    while (IsTriggered() && TimeTriggerLeft() > kTimeLeftThatCounts) {
         if (!skillStat || skillStat->triggerSoundFx.empty()) co_return;
         co_await engine::WaitForSeconds{1.0f};
         SkillSounds::Play(skillStat->triggerSoundFx);
