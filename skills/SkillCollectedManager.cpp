@@ -1,6 +1,7 @@
 #include "skills/SkillCollectedManager.h"
 
 #include "combat/CombatSeams.h"
+#include "engine/core/Log.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/Helper.h"
 #include "level/GameState.h"
@@ -11,6 +12,11 @@ using ActionEventDispatcher::ActionCallback;
 using ActionEventDispatcher::ActionManagerExtension;
 
 void SkillCollectedManager::AddSkill(SkillCollectedType skillType, int amount) {
+    // Collecting never takes skills away: a broken chest record must not drain the counts.
+    if (amount <= 0) {
+        engine::Log::Warning("Skill amount {} to collect is not positive; nothing was added.", amount);
+        return;
+    }
     const auto found = m_skillCollecteds.find(skillType);
     if (found == m_skillCollecteds.end()) {
         m_skillCollecteds[skillType] = amount;

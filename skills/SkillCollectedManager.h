@@ -35,7 +35,8 @@ public:
 
     // Collects amount of a skill. A type without a count entry gets one with amount; a
     // type at its capacity is left as it is; otherwise amount is added (the capacity is
-    // tested before adding, so a count just below it may end above it).
+    // tested before adding, so a count just below it may end above it). An amount below 1
+    // adds nothing.
     void AddSkill(SkillCollectedType skillType, int amount) override;
     // Count - 1 when the type has an entry.
     void RemoveSkill(SkillCollectedType skillType);

@@ -140,6 +140,19 @@ TEST_F(RainOfBulletsTest, EveryProjectileDealsTheDamageLessAtMostTheMissRange) {
     }
 }
 
+TEST_F(RainOfBulletsTest, TheEndOfALevelStopsARainStillFalling) {
+    MakeEnemy(2.0f, 0.0f);
+    RunFrames(1);
+    rain->Trigger();
+    RunSeconds(0.25);
+    const std::size_t before = ActiveBullets("fireball").size();
+    ASSERT_GT(before, 0u);
+    ASSERT_LT(before, 5u);
+    manager->StopAll();
+    RunSeconds(1.0);
+    EXPECT_EQ(ActiveBullets("fireball").size(), before) << "no fireball falls after the level ended";
+}
+
 TEST_F(RainOfBulletsTest, APlainSkillAssetMakesARainThatDoesNothing) {
     rain->skillStat = std::make_shared<SkillCollectedSO>();
     rain->Awake();

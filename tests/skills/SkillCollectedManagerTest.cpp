@@ -34,9 +34,13 @@ TEST_F(SkillCollectedManagerTest, CollectingStopsAtTheCapacityTestedBeforeAdding
     };
     // Capacity 3 for every skill of the fixture.
     const Case cases[] = {
-        {0, 1, 1, "below capacity: added"},     {2, 1, 3, "reaches capacity"},
-        {3, 1, 3, "at capacity: unchanged"},    {2, 2, 4, "just below capacity: the whole amount is added"},
+        {0, 1, 1, "below capacity: added"},
+        {2, 1, 3, "reaches capacity"},
+        {3, 1, 3, "at capacity: unchanged"},
+        {2, 2, 4, "just below capacity: the whole amount is added"},
         {4, 1, 4, "above capacity: unchanged"},
+        {2, -1, 2, "a negative amount takes nothing away"},
+        {2, 0, 2, "nothing added"},
     };
     for (const Case& c : cases) {
         manager->ClearAll();
