@@ -24,6 +24,8 @@ void SkillController::Trigger() {
 }
 
 void SkillController::Stop() {
+    // Stopping a skill that is not running must not use one up.
+    if (!m_isTriggered) return;
     m_isTriggered = false;
     if (skillStat) m_timeTrigger = skillStat->timeTrigger;
     m_onStopWithType.Invoke(type);

@@ -45,7 +45,8 @@ public:
     // Starts the effect; refused silently while the effect or the cooldown runs. The count
     // is not checked here: the button that calls it only offers a skill the player holds.
     void Trigger();
-    // Ends the effect now (the count drops by one through OnStopWithType).
+    // Ends the running effect now (the count drops by one through OnStopWithType); nothing
+    // when no effect runs.
     void Stop();
     // Resets both timers without any event and without touching the count, as at the end
     // of a level; a rain or beep still running on this skill ends too.

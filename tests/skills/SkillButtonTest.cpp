@@ -1,4 +1,5 @@
 // Pressing a skill's button in the real gameplay scene, with the project's skills.
+#include "combat/CombatSeams.h"
 #include "data/DataGroup.h"
 #include "data/QuestType.h"
 #include "data/UserDataHandler.h"
@@ -163,6 +164,7 @@ TEST_F(SkillButtonTest, CountsCollectedInALevelSurviveTheNextSceneLoad) {
     RunFrames(3);
     EXPECT_EQ(SkillCollectedManager::Ins(), manager);
     EXPECT_EQ(manager->GetInGameSkillAmount(SkillCollectedType::RainOfMissile), 2);
+    EXPECT_EQ(CombatSeams::CollectedSkills().Get(), manager) << "skill drops of the next level still reach it";
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ TEST_F(SkillCollectedManagerTest, StopByTypeEndsThatEffectAndUsesOneSkill) {
     manager->Stop(SkillCollectedType::ReduceHaftMovement);
     EXPECT_FALSE(Controller(SkillCollectedType::ReduceHaftMovement)->IsTriggered());
     EXPECT_EQ(manager->GetInGameSkillAmount(SkillCollectedType::ReduceHaftMovement), 1);
+    manager->Stop(SkillCollectedType::ReduceHaftMovement);
+    EXPECT_EQ(manager->GetInGameSkillAmount(SkillCollectedType::ReduceHaftMovement), 1)
+        << "stopping a skill that is not running uses none up";
 }
 
 TEST_F(SkillCollectedManagerTest, TheDevelopmentAidAddsFiveSkills) {
