@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "prefabs/BoosterPrefabs.h"
+#include "prefabs/SkillPrefabs.h"
 
 namespace Corvane::Brasswing {
 
@@ -22,6 +23,7 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     for (const auto& pooler : objects.pools->objectPoolers) {
         for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
     }
+    if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
     return objects;
 }
 

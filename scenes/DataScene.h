@@ -8,6 +8,7 @@
 #include "progression/QuestController.h"
 #include "scenes/GameAssets.h"
 #include "skills/BoosterManager.h"
+#include "skills/SkillCollectedManager.h"
 
 namespace Corvane::Brasswing {
 
@@ -26,6 +27,7 @@ public:
         BoosterManager* boosters = nullptr;
         QuestController* quests = nullptr;
         ChestController* chests = nullptr;
+        SkillCollectedManager* skills = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

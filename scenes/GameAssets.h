@@ -9,6 +9,7 @@
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
 #include "skills/BoosterAssets.h"
+#include "skills/CollectedSkillAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
     Corvane::Brasswing::BoardAssets board;
+    std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
 };
 
 }  // namespace Corvane::Brasswing

@@ -26,12 +26,14 @@
 #include "prefabs/EnemyPrefabs.h"
 #include "prefabs/HudPrefab.h"
 #include "prefabs/ShieldPrefab.h"
+#include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
 #include "scenes/BoosterKeys.h"
 #include "scenes/AutoSpawnKey.h"
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
+#include "scenes/SkillKeys.h"
 
 #include <fmt/format.h>
 
@@ -148,6 +150,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     auto* autoSpawn = GameObject::Create("Auto Spawn Gun")->AddComponent<AutoSpawnGun>();
     autoSpawn->SetSpawnTime(assets.board.autoSpawnTime);
     GameObject::Create("Auto Spawn Key")->AddComponent<AutoSpawnKey>(autoSpawn);
+    GameObject::Create("Skill Keys")->AddComponent<SkillKeys>();
 
     Shield* shield =
         ShieldPrefab::Build(assets.catalog.shield, *assets.combat, {BoardArt::kShieldX, kLanesMiddleY, 0.0f});
@@ -182,6 +185,7 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
     EnemyPrefabs::RegisterEnemies(*assets->combat, assets->catalog);
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);
     BulletPrefabs::Register(*assets->units);
+    if (assets->collectedSkills) SkillBulletPrefabs::Register(*assets->collectedSkills);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
     engine::SceneManager::RegisterScene(std::string(kName), [assets, report = std::move(report), autoplayPointer] {
         BuildLevelScene(*assets, report, autoplayPointer);
