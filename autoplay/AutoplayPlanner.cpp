@@ -8,13 +8,37 @@ AutoplayPlanner::Move AutoplayPlanner::Next(const Situation& situation) {
     if (situation.shieldDamaged && situation.shieldLeft < kRepairBelow && situation.coins >= situation.repairPrice)
         return {Kind::Repair};
     Move move;
+    if (FindSkill(situation, move)) return move;
     // An empty lane lets its enemies through: filling it comes before any merge.
     if (FindEmptyBattleSlotFill(situation, move)) return move;
     if (FindMerge(situation, move)) return move;
     if (FindBattleUpgrade(situation, move)) return move;
     if (HasEmptySlot(situation) && situation.unitPrice >= 0 && situation.coins >= situation.unitPrice)
         return {Kind::Buy};
+    if (FindBooster(situation, move)) return move;
     return {};
+}
+
+bool AutoplayPlanner::FindSkill(const Situation& situation, Move& move) {
+    if (situation.enemiesNearShield < kSkillCrowd) return false;
+    for (int type : kSkillPreference) {
+        if (!situation.skillReady[static_cast<std::size_t>(type)]) continue;
+        move = {Kind::UseSkill, -1, -1, type};
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayPlanner::FindBooster(const Situation& situation, Move& move) {
+    for (int type = 0; type < kBoosterTypes; ++type) {
+        const int price = situation.boosterPrice[static_cast<std::size_t>(type)];
+        if (price < 0 || situation.boosterActive[static_cast<std::size_t>(type)]) continue;
+        // 64-bit: a price near the top of int plus a repair must not wrap.
+        if (static_cast<long long>(situation.coins) < static_cast<long long>(price) + situation.repairPrice) continue;
+        move = {Kind::BuyBooster, -1, -1, type};
+        return true;
+    }
+    return false;
 }
 
 bool AutoplayPlanner::FindEmptyBattleSlotFill(const Situation& situation, Move& move) {

@@ -3,14 +3,25 @@
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
+#include "combat/Enemy.h"
+#include "combat/GameTag.h"
 #include "combat/Shield.h"
 #include "data/DataGroup.h"
 #include "data/GunShopSO.h"
 #include "data/UserDataHandler.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "level/GameController.h"
 #include "level/GameState.h"
+#include "skills/BoosterController.h"
+#include "skills/BoosterManager.h"
+#include "skills/SkillButton.h"
+#include "skills/SkillCollectedManager.h"
+#include "skills/SkillController.h"
+
+#include <cmath>
 
 #include <limits>
 
@@ -70,7 +81,44 @@ AutoplayPlanner::Situation Autoplayer::TakePicture() const {
         situation.repairPrice = shield->RepairPrice();
         situation.shieldDamaged = situation.shieldLeft < 1.0f;
     }
+    situation.enemiesNearShield = EnemiesNearShield();
+    TakeSkillsAndBoosters(situation);
     return situation;
+}
+
+int Autoplayer::EnemiesNearShield() const {
+    const Shield* shield = m_shield.Get();
+    if (shield == nullptr) return 0;
+    const float shieldX = shield->transform()->position().x;
+    int near = 0;
+    for (const engine::GameObject* object :
+         engine::GameObject::FindGameObjectsWithTag(engine::EnumName(GameTag::Enemy))) {
+        if (!object->activeInHierarchy()) continue;
+        const Enemy* enemy = object->GetComponent<Enemy>();
+        if (enemy == nullptr || enemy->IsDead()) continue;
+        if (std::fabs(object->transform()->position().x - shieldX) <= kNearShield) ++near;
+    }
+    return near;
+}
+
+void Autoplayer::TakeSkillsAndBoosters(AutoplayPlanner::Situation& situation) {
+    if (SkillCollectedManager* skills = SkillCollectedManager::Ins()) {
+        for (int type = 0; type < AutoplayPlanner::kSkillTypes; ++type) {
+            const auto skill = static_cast<SkillCollectedType>(type);
+            const SkillController* controller = skills->GetSkillController(skill);
+            situation.skillReady[static_cast<std::size_t>(type)] =
+                controller != nullptr && skills->GetInGameSkillAmount(skill) > 0 && !controller->IsTriggered() &&
+                !controller->IsCooldown();
+        }
+    }
+    if (const BoosterManager* boosters = BoosterManager::Ins()) {
+        for (int type = 0; type < AutoplayPlanner::kBoosterTypes; ++type) {
+            const BoosterController* booster = boosters->GetBoosterCtr(static_cast<BoosterType>(type));
+            if (booster == nullptr || !booster->HasBoosterStat()) continue;
+            situation.boosterPrice[static_cast<std::size_t>(type)] = booster->BoosterPrice();
+            situation.boosterActive[static_cast<std::size_t>(type)] = booster->IsActive();
+        }
+    }
 }
 
 void Autoplayer::CarryOut(const AutoplayPlanner::Move& move) {
@@ -85,6 +133,12 @@ void Autoplayer::CarryOut(const AutoplayPlanner::Move& move) {
             break;
         case AutoplayPlanner::Kind::Drag:
             Drag(move.from, move.to);
+            break;
+        case AutoplayPlanner::Kind::UseSkill:
+            SkillButtonPress(static_cast<SkillCollectedType>(move.choice));
+            break;
+        case AutoplayPlanner::Kind::BuyBooster:
+            BoosterManager::Buy(static_cast<BoosterType>(move.choice), nullptr, nullptr);
             break;
     }
     ++m_movesMade;

@@ -16,13 +16,16 @@ class Shield;
 // the purse, the price of the selected unit and the shield, asks the planner for the next
 // move and carries it out through the paths a player uses: a drag between slot positions
 // through the scripted pointer, and the catalog's purchase and the shield's repair (the
-// operations the buttons call). A drag is only started once the previous one has ended.
+// operations the buttons call: the skill buttons' press and the booster shop's purchase
+// too). A drag is only started once the previous one has ended.
 class Autoplayer : public engine::Behaviour {
 public:
     // Frames between two looks at the board.
     static constexpr int kFramesBetweenMoves = 6;
     // Frames a drag takes from press to release.
     static constexpr int kDragFrames = 6;
+    // How far in front of the shield an enemy counts as near it, in world units.
+    static constexpr float kNearShield = 2.5f;
 
     Autoplayer(engine::ScriptedInputSource* pointer, Shield* shield) : m_pointer(pointer), m_shield(shield) {}
 
@@ -37,6 +40,8 @@ private:
     void CarryOut(const AutoplayPlanner::Move& move);
     void Drag(int fromSlot, int toSlot);
     static void BuySelectedUnit();
+    int EnemiesNearShield() const;
+    static void TakeSkillsAndBoosters(AutoplayPlanner::Situation& situation);
 
     engine::ScriptedInputSource* m_pointer;
     engine::Ref<Shield> m_shield;

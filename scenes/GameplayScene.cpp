@@ -28,12 +28,13 @@
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
-#include "scenes/BoosterKeys.h"
 #include "scenes/AutoSpawnKey.h"
+#include "scenes/BoosterKeys.h"
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
 #include "scenes/SkillKeys.h"
+#include "skills/SkillReporter.h"
 
 #include <fmt/format.h>
 
@@ -166,6 +167,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
                 Outcome().won = won;
                 Outcome().finished = true;
             });
+    GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
     HudPrefab::BuildForLevel();
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(BuildSpawnPoints());

@@ -116,6 +116,15 @@ TEST_F(BrasswingExecutableTest, TheAutoplayerWinsTheFirstLevelHeadless) {
     EXPECT_NE(result.output.find("level won after 3 waves"), std::string::npos) << result.output;
 }
 
+TEST_F(BrasswingExecutableTest, TheAutoplayerSpendsTheSkillsEnemiesDropAndSaysSo) {
+    // Level 8 is crowded enough at the shield for the skills its enemies drop to be spent.
+    const RunResult result =
+        RunGame(std::string(BRASSWING_EXECUTABLE) + " --headless --sandbox --level 8 --autoplay", false);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("] skill "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(" triggered; "), std::string::npos) << result.output;
+}
+
 TEST_F(BrasswingExecutableTest, RefusedRunsLeaveTheStoreByteForByte) {
     const RunResult fresh = RunGame(Play() + " --level 5");
     EXPECT_EQ(fresh.exitCode, 2) << fresh.output;
