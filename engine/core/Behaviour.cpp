@@ -19,9 +19,7 @@ void Behaviour::RegisterOperation(std::string name, std::function<void()> operat
     m_operations[std::move(name)] = std::move(operation);
 }
 
-bool Behaviour::HasOperation(std::string_view name) const {
-    return m_operations.find(name) != m_operations.end();
-}
+bool Behaviour::HasOperation(std::string_view name) const { return m_operations.find(name) != m_operations.end(); }
 
 bool Behaviour::CallOperation(std::string_view name) {
     auto found = m_operations.find(name);
