@@ -22,6 +22,8 @@ void Behaviour::RegisterOperation(std::string name, std::function<void()> operat
 bool Behaviour::HasOperation(std::string_view name) const { return m_operations.find(name) != m_operations.end(); }
 
 bool Behaviour::CallOperation(std::string_view name) {
+    // Animation events go to every behaviour of an object, and most register nothing.
+    if (m_operations.empty()) return false;
     auto found = m_operations.find(name);
     if (found == m_operations.end()) return false;
     const std::function<void()> operation = found->second;  // the call may re-register it

@@ -25,6 +25,13 @@ public:
     void RemoveAllListeners() { m_listeners.clear(); }
 
     void Invoke(Args... args) const {
+        // Most events have one listener or none: no list to copy for those.
+        if (m_listeners.empty()) return;
+        if (m_listeners.size() == 1) {
+            const Listener only = m_listeners.front();
+            only(args...);
+            return;
+        }
         const std::vector<Listener> snapshot = m_listeners;
         for (const Listener& listener : snapshot) listener(args...);
     }

@@ -44,6 +44,7 @@ int GameObject::sceneHandle() const { return m_transform->root()->gameObject()->
 
 bool GameObject::SendMessage(std::string_view operation) {
     bool handled = false;
+    // A snapshot: an operation may add or remove components of this object.
     for (Behaviour* behaviour : GetComponents<Behaviour>()) handled = behaviour->CallOperation(operation) || handled;
     return handled;
 }
