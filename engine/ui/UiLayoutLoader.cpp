@@ -43,13 +43,14 @@ constexpr std::array<std::pair<std::string_view, Type>, 12> kTypes{{
 }};
 
 constexpr std::array<std::string_view, 34> kMembers{
-    "type",         "name",        "rect",      "safeArea",      "active",     "sprite",       "color",
-    "imageType",    "fillMethod",  "fillAmount", "preserveAspect", "text",     "fontSize",     "alignment",
-    "textColor",    "bold",        "wrap",      "sortingOrder",  "interactable", "alpha",      "blocksRaycasts",
-    "spacing",      "padding",     "cellSize",  "columns",       "fit",        "range",        "value",
-    "wholeNumbers", "fillSprite",  "checkSprite", "isOn",        "contentType", "children"};
+    "type",         "name",       "rect",        "safeArea",       "active",       "sprite",   "color",
+    "imageType",    "fillMethod", "fillAmount",  "preserveAspect", "text",         "fontSize", "alignment",
+    "textColor",    "bold",       "wrap",        "sortingOrder",   "interactable", "alpha",    "blocksRaycasts",
+    "spacing",      "padding",    "cellSize",    "columns",        "fit",          "range",    "value",
+    "wholeNumbers", "fillSprite", "checkSprite", "isOn",           "contentType",  "children"};
 constexpr std::array<std::string_view, 3> kExtraMembers{"characterLimit", "placeholder", "comment"};
-constexpr std::array<std::string_view, 6> kRectMembers{"anchorMin", "anchorMax", "pivot", "position", "size", "margins"};
+constexpr std::array<std::string_view, 6> kRectMembers{"anchorMin", "anchorMax", "pivot",
+                                                       "position",  "size",      "margins"};
 
 constexpr std::array<std::pair<std::string_view, TextAnchor>, 9> kAlignments{{
     {"upperLeft", TextAnchor::UpperLeft},
@@ -98,7 +99,8 @@ int HexDigit(char c) {
 
 Color ReadColor(const JsonNode& node) {
     const std::string text = node.AsString();
-    node.Check((text.size() == 7 || text.size() == 9) && text[0] == '#', "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    node.Check((text.size() == 7 || text.size() == 9) && text[0] == '#',
+               "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
     for (std::size_t index = 0; index * 2 + 1 < text.size(); ++index) {
         const int high = HexDigit(text[index * 2 + 1]);
@@ -188,10 +190,17 @@ void AddFitter(GameObject* object, UiElementSpec::Fit fit) {
 RectTransform* BuildBody(GameObject* object, const UiElementSpec& spec) {
     auto* rect = object->GetComponent<RectTransform>();
     switch (spec.type) {
-        case Type::Canvas: object->AddComponent<Canvas>()->SetSortingOrder(spec.sortingOrder); break;
-        case Type::Panel: break;
-        case Type::Image: AddImage(object, spec); break;
-        case Type::Text: AddLabel(object, spec); break;
+        case Type::Canvas:
+            object->AddComponent<Canvas>()->SetSortingOrder(spec.sortingOrder);
+            break;
+        case Type::Panel:
+            break;
+        case Type::Image:
+            AddImage(object, spec);
+            break;
+        case Type::Text:
+            AddLabel(object, spec);
+            break;
         case Type::Button: {
             AddImage(object, spec);
             auto* button = object->AddComponent<Button>();

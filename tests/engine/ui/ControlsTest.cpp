@@ -56,8 +56,11 @@ TEST_F(ControlsTest, SliderValuesAreClampedRoundedAndReported) {
         bool whole;
         float expected;
     };
-    const Case cases[] = {{4.25f, false, 4.25f}, {-3.0f, false, 0.0f}, {12.0f, false, 10.0f},
-                          {4.6f, true, 5.0f},    {std::numeric_limits<float>::quiet_NaN(), true, 5.0f}};
+    const Case cases[] = {{4.25f, false, 4.25f},
+                          {-3.0f, false, 0.0f},
+                          {12.0f, false, 10.0f},
+                          {4.6f, true, 5.0f},
+                          {std::numeric_limits<float>::quiet_NaN(), true, 5.0f}};
     for (const Case& c : cases) {
         slider->SetWholeNumbers(c.whole);
         slider->SetValue(c.set);
@@ -164,9 +167,9 @@ TEST_F(ControlsTest, ImageFillsShowTheRightShare) {
     };
     using Method = engine::Image::FillMethod;
     const Case cases[] = {
-        {Method::Horizontal, 0, 0.25f, {{0, 0}, {50, 100}}},   {Method::Horizontal, 1, 0.25f, {{150, 0}, {50, 100}}},
-        {Method::Vertical, 0, 0.5f, {{0, 0}, {200, 50}}},      {Method::Vertical, 1, 0.5f, {{0, 50}, {200, 50}}},
-        {Method::Horizontal, 0, 3.0f, {{0, 0}, {200, 100}}},   {Method::Horizontal, 0, -1.0f, {{0, 0}, {0, 100}}},
+        {Method::Horizontal, 0, 0.25f, {{0, 0}, {50, 100}}}, {Method::Horizontal, 1, 0.25f, {{150, 0}, {50, 100}}},
+        {Method::Vertical, 0, 0.5f, {{0, 0}, {200, 50}}},    {Method::Vertical, 1, 0.5f, {{0, 50}, {200, 50}}},
+        {Method::Horizontal, 0, 3.0f, {{0, 0}, {200, 100}}}, {Method::Horizontal, 0, -1.0f, {{0, 0}, {0, 100}}},
     };
     for (const Case& c : cases) {
         image->SetFillMethod(c.method);

@@ -122,7 +122,9 @@ TEST_F(EventSystemTest, ControlsThatAreOffTakeNoClicks) {
 }
 
 // Notes what the pointer does to it.
-class HoverRecorder : public engine::Behaviour, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class HoverRecorder : public engine::Behaviour,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler {
 public:
     explicit HoverRecorder(std::vector<std::string>* journal) : m_journal(journal) {}
     void OnPointerEnter(const engine::PointerEventData&) override { m_journal->push_back("enter " + name()); }

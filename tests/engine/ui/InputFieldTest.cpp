@@ -44,7 +44,10 @@ TEST_F(InputFieldTest, ContentTypesRefuseWhatTheyDoNotAllow) {
     };
     const Case cases[] = {
         {ContentType::Standard, "Hi there 5!", "Hi there 5!"},
-        {ContentType::Standard, "tab\tand\x01" "control", "tabandcontrol"},
+        {ContentType::Standard,
+         "tab\tand\x01"
+         "control",
+         "tabandcontrol"},
         {ContentType::IntegerNumber, "-12a3-4.5", "-12345"},
         {ContentType::DecimalNumber, "3.1.4x", "3.14"},
         {ContentType::EmailAddress, "a b@c@d..e", "ab@cd.e"},

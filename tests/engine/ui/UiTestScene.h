@@ -44,8 +44,7 @@ protected:
     }
     static engine::RectTransform* Root(engine::Canvas* of) { return of->rectTransform(); }
 
-    static engine::RectTransform* Element(const std::string& name, engine::RectTransform* parent,
-                                          engine::UiRect rect) {
+    static engine::RectTransform* Element(const std::string& name, engine::RectTransform* parent, engine::UiRect rect) {
         engine::GameObject* object = engine::GameObject::Create(name, parent->transform());
         auto* placed = object->AddComponent<engine::RectTransform>();
         placed->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
