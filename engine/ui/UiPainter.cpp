@@ -26,7 +26,10 @@ void UiPainter::Visit(const RectTransform& element, float alpha, std::optional<U
         alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
     if (alpha <= 0.0f) return;
     const UiRect& rect = element.laidOutRect();
+    // Rows scrolled out of a view cost no drawing; their children may still reach in.
+    const bool shown = !clip || !clip->Intersect(rect).empty();
     for (const auto& component : object.components()) {
+        if (!shown) break;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic == nullptr || !graphic->enabled()) continue;
         ApplyClip(clip);
