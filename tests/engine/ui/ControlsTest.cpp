@@ -1,13 +1,18 @@
 #include "engine/ui/Image.h"
+
+#include "engine/render/SpriteCatalog.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -194,6 +199,31 @@ TEST_F(ControlsTest, RadialFillSweepsClockwiseFromItsOrigin) {
     EXPECT_TRUE(image->RadialCovers({0.1f, 0.9f})) << "counter-clockwise the upper left comes first";
     image->SetFillAmount(1.0f);
     EXPECT_TRUE(image->RadialCovers({0.1f, 0.1f}));
+}
+
+TEST_F(ControlsTest, SlicedImagesKeepTheirCornersAndAspectImagesTheirShape) {
+    engine::SpriteCatalog::Load(std::filesystem::path(std::getenv("BRASSWING_ASSETS")) / "sprites");
+    engine::Image* image = Box("frame", Root(canvas), {{0, 0}, {300, 100}});
+    image->SetSprite("dialog_frame");
+    image->SetType(engine::Image::Type::Sliced);
+    image->SetSliceBorder(20.0f, 0.25f);
+    test::RecordingCanvas drawn(540, 960);
+    image->Paint(drawn, {{0, 0}, {300, 100}}, 1.0f, 1.0f);
+    ASSERT_EQ(drawn.sprites.size(), 9u);
+    EXPECT_EQ(drawn.sprites[0].size, Vector2(20, 20)) << "the lower-left corner keeps its size";
+    EXPECT_EQ(drawn.sprites[4].size, Vector2(260, 60)) << "the middle stretches";
+    EXPECT_EQ(drawn.sprites[8].min, Vector2(280, 80)) << "the upper-right corner sits in the corner";
+
+    image->SetType(engine::Image::Type::Simple);
+    image->SetPreserveAspect(true);
+    drawn.sprites.clear();
+    image->Paint(drawn, {{0, 0}, {300, 100}}, 1.0f, 1.0f);
+    ASSERT_EQ(drawn.sprites.size(), 1u);
+    const Vector2 native = engine::SpriteCatalog::Get("dialog_frame")->size();
+    const Vector2 size = drawn.sprites[0].size;
+    EXPECT_NEAR(size.x / size.y, native.x / native.y, 0.01f) << "the sprite keeps its shape";
+    EXPECT_TRUE(size.x <= 300.01f && size.y <= 100.01f) << "and fits inside the rectangle";
+    EXPECT_NEAR(drawn.sprites[0].min.x + size.x * 0.5f, 150.0f, 0.01f) << "centred";
 }
 
 }  // namespace
