@@ -1,12 +1,15 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -50,7 +53,7 @@ void UiSystem::MarkLayoutDirty() {
 void UiSystem::EnsureLayout() {
     UiSystem* system = Find();
     if (system == nullptr) return;
-    if (system->m_dirty || system->PlacementsChanged()) system->LayOutAll();
+    if (system->m_dirty || system->PlacementsChanged() || system->StructureChanged()) system->LayOutAll();
 }
 
 void UiSystem::RebuildNow() {
@@ -73,6 +76,8 @@ void UiSystem::LayOutAll() {
     m_dirty = false;
     ++m_layoutPasses;
     m_placements.clear();
+    m_signature = StructureSignature();
+    m_signatureFrame = Time::frameCount();
     for (Canvas* canvas : m_canvases) {
         m_placements.push_back({canvas, canvas->screenRect(), canvas->safeArea()});
         UiLayout::LayOut(*canvas);
@@ -88,6 +93,30 @@ bool UiSystem::PlacementsChanged() const {
         if (placement.canvas->safeArea() != placement.safeArea) return true;
     }
     return false;
+}
+
+std::uint64_t UiSystem::StructureSignature() const {
+    // FNV-1a over the walk of every canvas tree.
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    const std::function<void(const Transform&)> walk = [&](const Transform& node) {
+        mix(node.gameObject()->GetInstanceID());
+        mix(node.gameObject()->activeSelf() ? 1u : 2u);
+        mix(static_cast<std::uint64_t>(node.childCount()));
+        for (const Transform* child : node.children()) walk(*child);
+    };
+    for (const Canvas* canvas : m_canvases) walk(*canvas->transform());
+    return hash;
+}
+
+bool UiSystem::StructureChanged() {
+    const long frame = Time::frameCount();
+    if (frame == m_signatureFrame) return false;
+    m_signatureFrame = frame;
+    return StructureSignature() != m_signature;
 }
 
 }  // namespace engine

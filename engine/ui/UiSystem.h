@@ -3,6 +3,7 @@
 #include "engine/render/OverlayDrawer.h"
 #include "engine/ui/UiRect.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -47,11 +48,18 @@ private:
     };
     void LayOutAll();
     bool PlacementsChanged() const;
+    // A fingerprint of which elements hang where, in which order, and which are active:
+    // objects re-parented or reordered through their Transform change it without telling
+    // anyone. Compared once per frame.
+    std::uint64_t StructureSignature() const;
+    bool StructureChanged();
 
     std::vector<Canvas*> m_canvases;
     std::vector<Placement> m_placements;
     bool m_dirty = true;
     long m_layoutPasses = 0;
+    std::uint64_t m_signature = 0;
+    long m_signatureFrame = -1;
 };
 
 }  // namespace engine

@@ -149,6 +149,16 @@ TEST_F(RectLayoutTest, LayoutRunsOnlyWhenSomethingChanged) {
     EXPECT_EQ(engine::UiSystem::layoutPasses(), passes + 2) << "hiding an element lays the rest out again";
 }
 
+TEST_F(RectLayoutTest, ElementsMovedThroughTheirTransformAreLaidOutAgain) {
+    RectTransform* left = Element("left", Root(canvas), {{0, 0}, {200, 200}});
+    RectTransform* right = Element("right", Root(canvas), {{300, 0}, {200, 200}});
+    RectTransform* badge = Element("badge", left, {{10, 10}, {20, 20}});
+    EXPECT_EQ(badge->rect().min, Vector2(10, 10));
+    badge->transform()->SetParent(right->transform(), false);
+    RunFrames(1);
+    EXPECT_EQ(badge->rect().min, Vector2(310, 10)) << "the layout noticed the new parent";
+}
+
 TEST_F(RectLayoutTest, WorldSpaceCanvasFollowsItsCameraAndObject) {
     engine::GameObject* cameraObject = engine::GameObject::Create("camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
