@@ -121,6 +121,22 @@ TEST_F(EventSystemTest, ControlsThatAreOffTakeNoClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, ButtonsTintForHoverAndPress) {
+    int clicks = 0;
+    engine::Button* button = MakeButton("b", Root(canvas), {{0, 0}, {100, 100}}, &clicks);
+    const engine::Selectable::ColorBlock& colors = button->colors();
+    script->Move(NextFrame(), {50, 50}).Press(NextFrame() + 1, {50, 50}).Release(NextFrame() + 3, {50, 50});
+    RunFrames(1);
+    EXPECT_EQ(button->targetGraphic()->tint(), colors.highlighted) << "under the pointer";
+    RunFrames(1);
+    EXPECT_EQ(button->targetGraphic()->tint(), colors.pressed) << "held down";
+    RunFrames(2);
+    EXPECT_EQ(button->targetGraphic()->tint(), colors.highlighted) << "released, still under the pointer";
+    script->Move(NextFrame(), {300, 300});
+    RunFrames(1);
+    EXPECT_EQ(button->targetGraphic()->tint(), colors.normal) << "the pointer left";
+}
+
 // Notes what the pointer does to it.
 class HoverRecorder : public engine::Behaviour,
                       public engine::IPointerEnterHandler,

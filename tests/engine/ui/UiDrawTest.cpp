@@ -3,12 +3,14 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -110,6 +112,22 @@ TEST_F(UiDrawTest, AFilledImageDrawsOnlyItsShare) {
     system->DrawFrame();
     ExpectColour(150, 120, {255, 255, 255}, "the filled half");
     ExpectColour(250, 120, Empty(), "the empty half");
+}
+
+TEST_F(UiDrawTest, TheExamplePanelLayoutDrawsItsFrameAndTexts) {
+    engine::GameObject* root = engine::UiLayoutLoader::Load(
+        std::filesystem::path(std::getenv("BRASSWING_ASSETS")) / "ui/example_panel.json", nullptr);
+    const auto rectOf = [root](const char* path) {
+        return root->transform()->Find(path)->gameObject()->GetComponent<engine::RectTransform>()->rect();
+    };
+    system->DrawFrame();
+    const Rgb empty = Empty();
+    const engine::UiRect panel = rectOf("Panel");
+    const Rgb inside = At(static_cast<int>(panel.min.x) + 30, static_cast<int>(panel.center().y) - 60);
+    EXPECT_GT(std::abs(inside.r - empty.r) + std::abs(inside.g - empty.g) + std::abs(inside.b - empty.b), 30)
+        << "the panel's frame covers its rectangle";
+    EXPECT_GT(BrightPixels(rectOf("Panel/Title")), 100) << "the title is written";
+    EXPECT_GT(BrightPixels(rectOf("Panel/Close")), 50) << "the close button's label is written";
 }
 
 }  // namespace
