@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ActionEventDispatcher.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/GameplayAction.h"
@@ -156,6 +157,8 @@ void BoardController::CheckMouseBehavior() {
         return;
     }
     m_mousePos = world;
+    // A press that landed on the interface (a button, a dialog) is the interface's.
+    if (!m_carryingNode && engine::EventSystem::PointerPressConsumed()) return;
     if (engine::Input::GetMouseButtonDown(0)) {
         m_prevMousePos = m_mousePos;
         m_dragDistance = 0.0f;

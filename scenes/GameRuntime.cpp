@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiSystem.h"
 #include "level/GameController.h"
 #include "level/Vorn_WaveController.h"
 #include "progression/ProgressionSeams.h"
@@ -22,6 +23,7 @@ void GameRuntime::Install(engine::Runtime& runtime) {
     runtime.Install<engine::PhysicsWorld>();
     engine::RenderModule::Install(runtime);
     engine::DrawModule::Install(runtime);
+    engine::UiSystem::Install(runtime);
     engine::Input::InstallState(runtime);
     GameController::InstallState(runtime);
     Vornhold::Vorn_WaveController::InstallState(runtime);

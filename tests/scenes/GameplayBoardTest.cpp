@@ -16,6 +16,10 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "level/GameController.h"
 #include "level/GameState.h"
 #include "scenes/GameplayScene.h"
@@ -163,6 +167,26 @@ TEST_F(GameplayBoardTest, DragsMoveMergeSwapDeleteAndReturnHome) {
         EXPECT_EQ(UnitsOnSlots(), c.units);
         EXPECT_EQ(board->CarryingNode(), nullptr);
     }
+}
+
+TEST_F(GameplayBoardTest, ADragThatStartsOnTheInterfaceLeavesTheBoardAlone) {
+    Layout({0, -1, -1, -1, -1, -1, 0});
+    // A panel of the interface covering the whole screen, as an open dialog would.
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::Canvas>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel", canvas->transform());
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    panel->AddComponent<engine::Image>();
+
+    Drag(SlotPoint(6), SlotPoint(0));
+    EXPECT_EQ(Describe(), "0 . . . . . 0 . . .") << "no unit was picked up under the panel";
+    EXPECT_EQ(board->CarryingNode(), nullptr);
+
+    panel->SetActive(false);
+    Drag(SlotPoint(6), SlotPoint(0));
+    EXPECT_EQ(Describe(), "1 . . . . . . . . .") << "with the panel gone the same drag merges";
 }
 
 TEST_F(GameplayBoardTest, TheKeyBBuysAUnitOfTheSelectedTypeUntilTheBoardIsFull) {
