@@ -1,0 +1,80 @@
+#include "fuzz/ReaderHarnesses.h"
+
+#include "data/Pref.h"
+#include "engine/storage/Prefs.h"
+#include "tests/support/HeadlessTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Corvane::Brasswing {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The inputs kept for a harness under fuzz/<kind>/<harness>/, in name order.
+std::vector<std::filesystem::path> KeptInputs(std::string_view kind, std::string_view harness) {
+    const std::filesystem::path folder = std::filesystem::path(BRASSWING_FUZZ_FOLDER) / kind / harness;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class ReaderHarnessesTest : public test::HeadlessTest, public ::testing::WithParamInterface<ReaderHarnesses::Harness> {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        harnesses = std::make_unique<ReaderHarnesses>(GameAssets::DefaultFolder());
+    }
+    void TearDown() override {
+        harnesses.reset();
+        HeadlessTest::TearDown();
+    }
+
+    // Each kept input must come back as accepted or refused: a crash, a sanitizer report
+    // or any other exception fails the case.
+    void Replay(std::string_view kind) {
+        for (const std::filesystem::path& file : KeptInputs(kind, GetParam().name)) {
+            SCOPED_TRACE(file.string());
+            EXPECT_NO_THROW(harnesses->Read(GetParam(), ReadBytes(file)));
+        }
+    }
+
+    std::unique_ptr<ReaderHarnesses> harnesses;
+};
+
+TEST_P(ReaderHarnessesTest, RegressionInputsAreReadWithoutFault) { Replay("regressions"); }
+
+TEST_P(ReaderHarnessesTest, SeedInputsAreReadWithoutFault) { Replay("corpus"); }
+
+// A harness that refused the project's own file would fuzz nothing but its first check.
+TEST_P(ReaderHarnessesTest, AcceptsTheProjectsOwnFile) {
+    const ReaderHarnesses::Harness& harness = GetParam();
+    if (harness.assetFile.empty()) GTEST_SKIP() << "reads no authored file";
+    EXPECT_TRUE(harnesses->Read(harness, ReadBytes(GameAssets::DefaultFolder() / harness.assetFile)));
+}
+
+// A harness that accepted anything would never reach the loader's checks.
+TEST_P(ReaderHarnessesTest, RefusesBrokenText) { EXPECT_FALSE(harnesses->Read(GetParam(), "{ broken")); }
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderHarnessesTest,
+                         ::testing::ValuesIn(ReaderHarnesses::All().begin(), ReaderHarnesses::All().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Corvane::Brasswing
