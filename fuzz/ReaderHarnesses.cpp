@@ -101,13 +101,17 @@ bool ReaderHarnesses::Read(std::string_view harnessName, std::string_view input)
 template <typename Load>
 bool ReaderHarnesses::ReadInPlaceOf(std::string_view assetFile, std::string_view input, const Load& load) {
     const std::filesystem::path file = std::filesystem::path(kAssetCopy) / assetFile;
+    auto original = m_originals.find(assetFile);
+    if (original == m_originals.end())
+        original =
+            m_originals.emplace(std::string(assetFile), ScratchFolder::ReadFile(m_assetFolder / assetFile)).first;
     m_scratch.Write(file, input);
     struct Restore {
         const ScratchFolder& scratch;
-        std::filesystem::path from;
-        std::filesystem::path to;
-        ~Restore() { scratch.CopyIn(from, to); }
-    } restore{m_scratch, m_assetFolder / assetFile, file};
+        const std::filesystem::path& file;
+        const std::string& bytes;
+        ~Restore() { scratch.Write(file, bytes); }
+    } restore{m_scratch, file, original->second};
     return Accepts([&] { load(m_scratch / file); });
 }
 
@@ -247,6 +251,8 @@ bool ReaderHarnesses::ReadStoreFile(std::string_view input) {
     const std::filesystem::path folder = m_scratch / kStoreFolder;
     std::filesystem::remove_all(folder);
     m_scratch.Write(std::filesystem::path(kStoreFolder) / engine::Prefs::FileName, input);
+    // As the game makes its data folder: private, so the store has nothing to warn about.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     const std::unique_ptr<engine::Prefs> store = engine::Prefs::Open(folder);
     const std::string document = store->GetString(engine::Prefs::DocumentKey);
     store->SetString(engine::Prefs::DocumentKey, document);

@@ -4,6 +4,8 @@
 #include "scenes/GameAssets.h"
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -79,6 +81,8 @@ private:
     std::filesystem::path m_assetFolder;
     std::shared_ptr<const GameAssets> m_assets;
     ScratchFolder m_scratch;
+    // The project's bytes of each file an input was written over, to put back.
+    std::map<std::string, std::string, std::less<>> m_originals;
 };
 
 }  // namespace Corvane::Brasswing

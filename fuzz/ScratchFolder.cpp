@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -41,11 +42,22 @@ void ScratchFolder::Write(const std::filesystem::path& name, std::string_view by
     if (!out) throw std::runtime_error("cannot write the scratch file " + file.string());
 }
 
+// Copied through streams, which retry interrupted calls: std::filesystem::copy gives up on
+// EINTR, and the fuzzer's timer interrupts often.
 void ScratchFolder::CopyIn(const std::filesystem::path& from, const std::filesystem::path& name) const {
-    const std::filesystem::path to = m_path / name;
-    std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy(from, to,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    if (!std::filesystem::is_directory(from)) {
+        Write(name, ReadFile(from));
+        return;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        if (entry.is_regular_file()) Write(name / entry.path().lexically_relative(from), ReadFile(entry.path()));
+    }
+}
+
+std::string ScratchFolder::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace Corvane::Brasswing

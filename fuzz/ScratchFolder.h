@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Corvane::Brasswing {
@@ -22,6 +23,8 @@ public:
     void Write(const std::filesystem::path& name, std::string_view bytes) const;
     // Copies a file or a folder tree into the scratch folder under name.
     void CopyIn(const std::filesystem::path& from, const std::filesystem::path& name) const;
+    // The whole file.
+    static std::string ReadFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path m_path;

@@ -62,11 +62,18 @@ TEST_P(ReaderHarnessesTest, RegressionInputsAreReadWithoutFault) { Replay("regre
 
 TEST_P(ReaderHarnessesTest, SeedInputsAreReadWithoutFault) { Replay("corpus"); }
 
-// A harness that refused the project's own file would fuzz nothing but its first check.
-TEST_P(ReaderHarnessesTest, AcceptsTheProjectsOwnFile) {
-    const ReaderHarnesses::Harness& harness = GetParam();
-    if (harness.assetFile.empty()) GTEST_SKIP() << "reads no authored file";
-    EXPECT_TRUE(harnesses->Read(harness, ReadBytes(GameAssets::DefaultFolder() / harness.assetFile)));
+// The well-formed input of a harness: the project's own file, or a sample of the seeds.
+std::filesystem::path WellFormedInput(const ReaderHarnesses::Harness& harness) {
+    if (!harness.assetFile.empty()) return GameAssets::DefaultFolder() / harness.assetFile;
+    const std::filesystem::path seeds = std::filesystem::path(BRASSWING_FUZZ_FOLDER) / "corpus" / harness.name;
+    if (harness.name == "input_script") return seeds / "seed-game.input";
+    if (harness.name == "store_file") return seeds / "seed-played.sqlite";
+    return seeds / "seed-played.json";
+}
+
+// A harness that refused well-formed input would fuzz nothing but the reader's first check.
+TEST_P(ReaderHarnessesTest, AcceptsWellFormedInput) {
+    EXPECT_TRUE(harnesses->Read(GetParam(), ReadBytes(WellFormedInput(GetParam()))));
 }
 
 // A harness that accepted anything would never reach the loader's checks.
@@ -74,7 +81,7 @@ TEST_P(ReaderHarnessesTest, RefusesBrokenText) { EXPECT_FALSE(harnesses->Read(Ge
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReaderHarnessesTest,
                          ::testing::ValuesIn(ReaderHarnesses::All().begin(), ReaderHarnesses::All().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Corvane::Brasswing
