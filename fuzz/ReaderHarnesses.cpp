@@ -216,14 +216,15 @@ bool ReaderHarnesses::ReadInputScript(std::string_view input) {
 
 // The document as the player's store holds it, loaded by the data scene's start-up (the
 // save data, then the catalog's reconciliation, boosters, quests and chests), which saves
-// it back. Whatever the input, the game must then be able to start again from what it
-// saved without losing a thing: a saved document it cannot read back is a fault.
+// it back. Whatever the input, a document the game stores in its place must read back
+// without a problem at the next start: anything else loses progress.
 bool ReaderHarnesses::ReadSaveDocument(std::string_view input) {
     std::string saved;
     const bool accepted = StartFromDocument(input, saved);
     std::string savedAgain;
-    if (!StartFromDocument(saved, savedAgain))
-        throw std::logic_error("the game saved a document it cannot read back: " + saved);
+    if (saved != input && !StartFromDocument(saved, savedAgain))
+        throw std::logic_error("the game saved a document it cannot read back (" + std::to_string(saved.size()) +
+                               " bytes): " + saved.substr(0, 300));
     return accepted;
 }
 

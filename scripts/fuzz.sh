@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the reader fuzzers with clang (build folder build-fuzz) and runs each for SECONDS
-# (default 20) from its seed corpus, its regression inputs and what earlier runs found.
+# (default 20) from its seed corpus (fuzz/corpus/<harness>) and what earlier runs found.
+# The regression inputs (fuzz/regressions/<harness>) are replayed by the normal tests.
 # Fails on any finding: a crash, a sanitizer report, an input that takes over a second or
 # makes the reader use more than 256 MB. Findings are kept in build-fuzz/findings/<harness>/.
 #   FUZZ_PARALLEL  harnesses run at once (default: the number of cores, at most 6)
@@ -25,14 +26,14 @@ run_one() {
   local harness=$1 seconds=$2
   local work="$BUILD_DIR/corpus/$harness" findings="$BUILD_DIR/findings/$harness/"
   local log="$BUILD_DIR/logs/$harness.log"
-  mkdir -p "$work" "$findings" "fuzz/regressions/$harness" "$BUILD_DIR/logs"
+  mkdir -p "$work" "$findings" "$BUILD_DIR/logs"
   local status=0
   # A small quarantine keeps AddressSanitizer's own bookkeeping from counting against the
   # 256 MB an input may make the reader use.
   ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
     "$BUILD_DIR/fuzz/fuzz_$harness" -max_total_time="$seconds" -rss_limit_mb=256 -timeout=1 \
     -dict=fuzz/json.dict -artifact_prefix="$findings" -print_final_stats=1 \
-    "$work" "fuzz/corpus/$harness" "fuzz/regressions/$harness" >"$log" 2>&1 || status=$?
+    "$work" "fuzz/corpus/$harness" >"$log" 2>&1 || status=$?
   local runs cov ft
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)

@@ -10,10 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace Corvane::Brasswing {
+
+// Failing cases name the harness instead of dumping its bytes.
+void PrintTo(const ReaderHarnesses::Harness& harness, std::ostream* out) { *out << harness.name; }
+
 namespace {
 
 std::string ReadBytes(const std::filesystem::path& file) {
