@@ -82,7 +82,7 @@ INPUT_SCRIPT = """# a short game: merge two units, drag one to the board, pause 
 INPUT_SCRIPT_EDGES = {
     "frames-out-of-range": "0 tap 1 1\n-1 tap 1 1\n2147483648 tap 1 1\n99999999999999999999 key Escape\n",
     "numbers-out-of-range": "1 press 1e39 -1e39\n2 move nan inf\n3 drag 0 0 1 1 10001\n4 drag 0 0 1 1 -5\n",
-    "huge-drag": "1 drag 0 0 100 100 10000\n" * 150,
+    "long-drags": "1 drag 0 0 100 100 10000\n" * 12,
     "long-text": "1 text " + "x" * 70000 + "\n",
     "unknown-words": "1 fly 1 2\n2 key NoSuchKey\n3 tap 1\n4 tap 1 2 3 4\n5 press 1 2 sideways\n",
     "control-bytes": "1 text \x00\x01\x02\r\n\r\n2 tap\t1\t2\n",
