@@ -130,7 +130,18 @@ void UserDataHandler::SaveData() {
         engine::Log::Error("Not saving: the stored game could not be backed up and would be lost.");
         return;
     }
-    if (!Pref::SetGameData(engine::JsonRecord::Write(*this)))
+    const std::string document = engine::JsonRecord::Write(*this);
+    // Written out, a document can grow well past the text it was read from (every record
+    // gets all its members): one over what a start reads would lose everything at the next
+    // start, so the last readable one is kept instead.
+    if (document.size() > engine::CheckedJson::kStoredDocument.maxBytes) {
+        engine::Log::Error(
+            "The game could not be saved: the progress is {} bytes, more than the {} a start can read; the last "
+            "save is kept.",
+            document.size(), engine::CheckedJson::kStoredDocument.maxBytes);
+        return;
+    }
+    if (!Pref::SetGameData(document))
         engine::Log::Error("The game could not be saved; progress since the last save may be lost.");
 }
 

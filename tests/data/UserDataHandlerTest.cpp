@@ -168,6 +168,26 @@ TEST_F(UserDataHandlerTest, PartlyReadableListKeepsElementsAtTheirIds) {
     EXPECT_EQ(handler->GetGunData(2)->stat, "{}");
 }
 
+// Every record is written with all its members: 90 000 empty chests read from 270 kB
+// write out as 4.6 MB, which the next start would refuse and lose whole.
+TEST_F(UserDataHandlerTest, SaveThatWouldGrowPastWhatAStartReadsKeepsTheLastDocument) {
+    std::string document = R"({"coin":77,"chests":[{})";
+    for (int chest = 1; chest < 90000; ++chest) document += ",{}";
+    document += "]}";
+    Pref::SetIsFirstTime(false);
+    Pref::SetGameData(document);
+    UserDataHandler* handler = StartGame();
+    engine::LogCapture log;
+    handler->LoadLocal();
+    EXPECT_EQ(handler->coin, 77);
+    EXPECT_EQ(Pref::GameData(), document) << "the stored document is left as it was";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The game could not be saved: the progress is"));
+
+    handler->chests.resize(3);
+    handler->SaveData();
+    EXPECT_NE(Pref::GameData().find(R"("coin":77)"), std::string::npos) << "a document of normal size is saved";
+}
+
 TEST_F(UserDataHandlerTest, LaterBadDocumentDoesNotReplaceAnEarlierCopy) {
     engine::Prefs::Shared().SetString(Pref::GameDataBackupKey, "older");
     Pref::SetIsFirstTime(false);

@@ -1,0 +1,263 @@
+#include "fuzz/ReaderHarnesses.h"
+
+#include "data/CatalogLoader.h"
+#include "data/Pref.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/DisplaySettings.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/storage/AssetError.h"
+#include "engine/storage/Prefs.h"
+#include "framework/ObjectPoolerLoader.h"
+#include "scenes/DataScene.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace Corvane::Brasswing {
+
+namespace {
+
+// Inside the scratch folder: "assets" is a copy of the project's folder the authored inputs
+// are written into; the other folders hold only the file a folder loader is given.
+constexpr std::string_view kAssetCopy = "assets";
+constexpr std::string_view kWaveFolder = "waves";
+constexpr std::string_view kWaveTemplateFile = "level_fuzz.json";
+constexpr std::string_view kEnemySetFolder = "enemy_sets";
+constexpr std::string_view kSpriteFolder = "sprites";
+constexpr std::string_view kStoreFolder = "store";
+
+// A script is played for a few frames: enough to turn its first steps into input, few
+// enough that a script of late frames costs nothing.
+constexpr int kScriptFramesPlayed = 8;
+
+// Runs a load that reports bad input with AssetError: refused input reads as false.
+template <typename Load>
+bool Accepts(const Load& load) {
+    try {
+        load();
+        return true;
+    } catch (const engine::AssetError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+ReaderHarnesses::ReaderHarnesses(const std::filesystem::path& assetFolder)
+    : m_assetFolder(assetFolder), m_assets(std::make_shared<const GameAssets>(GameAssets::Load(assetFolder))) {
+    m_scratch.CopyIn(assetFolder, kAssetCopy);
+    m_scratch.CopyIn(assetFolder / "waves" / Vornhold::Vorn_WaveAssets::kEnemySetsFile,
+                     std::filesystem::path(kWaveFolder) / Vornhold::Vorn_WaveAssets::kEnemySetsFile);
+}
+
+std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
+    using Reads = ReaderHarnesses;
+    static constexpr std::array kHarnesses{
+        Reads::Harness{"economy", "economy.json", &Reads::ReadEconomy},
+        Reads::Harness{"guns", "guns.json", &Reads::ReadGuns},
+        Reads::Harness{"skills", "skills.json", &Reads::ReadSkills},
+        Reads::Harness{"shield", "shield.json", &Reads::ReadShield},
+        Reads::Harness{"enemies", "enemies.json", &Reads::ReadEnemies},
+        Reads::Harness{"quests", "quests.json", &Reads::ReadQuests},
+        Reads::Harness{"levels", "levels.json", &Reads::ReadLevels},
+        Reads::Harness{"pools", "pools.json", &Reads::ReadPools},
+        Reads::Harness{"waves", "waves/level_19.json", &Reads::ReadWaveTemplate},
+        Reads::Harness{"enemy_sets", "waves/enemy_sets.json", &Reads::ReadEnemySets},
+        Reads::Harness{"combat", "combat.json", &Reads::ReadCombat},
+        Reads::Harness{"units", "units.json", &Reads::ReadUnits},
+        Reads::Harness{"boosters", "boosters.json", &Reads::ReadBoosters},
+        Reads::Harness{"board", "board.json", &Reads::ReadBoard},
+        Reads::Harness{"collected_skills", "collected_skills.json", &Reads::ReadCollectedSkills},
+        Reads::Harness{"display", "display.json", &Reads::ReadDisplay},
+        Reads::Harness{"sprites", "sprites/units.json", &Reads::ReadSprites},
+        Reads::Harness{"animators", "animators/enemy.json", &Reads::ReadAnimator},
+        Reads::Harness{"input_script", "", &Reads::ReadInputScript},
+        Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
+        Reads::Harness{"store_file", "", &Reads::ReadStoreFile},
+    };
+    return kHarnesses;
+}
+
+const ReaderHarnesses::Harness* ReaderHarnesses::Find(std::string_view name) {
+    for (const Harness& harness : All()) {
+        if (harness.name == name) return &harness;
+    }
+    return nullptr;
+}
+
+bool ReaderHarnesses::Read(const Harness& harness, std::string_view input) { return (this->*harness.read)(input); }
+
+bool ReaderHarnesses::Read(std::string_view harnessName, std::string_view input) {
+    const Harness* harness = Find(harnessName);
+    if (harness == nullptr) throw std::invalid_argument("no reader harness named " + std::string(harnessName));
+    return Read(*harness, input);
+}
+
+template <typename Load>
+bool ReaderHarnesses::ReadInPlaceOf(std::string_view assetFile, std::string_view input, const Load& load) {
+    const std::filesystem::path file = std::filesystem::path(kAssetCopy) / assetFile;
+    auto original = m_originals.find(assetFile);
+    if (original == m_originals.end())
+        original =
+            m_originals.emplace(std::string(assetFile), ScratchFolder::ReadFile(m_assetFolder / assetFile)).first;
+    m_scratch.Write(file, input);
+    struct Restore {
+        const ScratchFolder& scratch;
+        const std::filesystem::path& file;
+        const std::string& bytes;
+        ~Restore() { scratch.Write(file, bytes); }
+    } restore{m_scratch, file, original->second};
+    return Accepts([&] { load(m_scratch / file); });
+}
+
+bool ReaderHarnesses::ReadCatalogFile(std::string_view file, std::string_view input) {
+    return ReadInPlaceOf(file, input, [this](const std::filesystem::path&) {
+        CatalogLoader::Load(m_scratch / kAssetCopy, m_assets->References());
+    });
+}
+
+bool ReaderHarnesses::ReadEconomy(std::string_view input) { return ReadCatalogFile("economy.json", input); }
+bool ReaderHarnesses::ReadGuns(std::string_view input) { return ReadCatalogFile("guns.json", input); }
+bool ReaderHarnesses::ReadSkills(std::string_view input) { return ReadCatalogFile("skills.json", input); }
+bool ReaderHarnesses::ReadShield(std::string_view input) { return ReadCatalogFile("shield.json", input); }
+bool ReaderHarnesses::ReadEnemies(std::string_view input) { return ReadCatalogFile("enemies.json", input); }
+bool ReaderHarnesses::ReadQuests(std::string_view input) { return ReadCatalogFile("quests.json", input); }
+bool ReaderHarnesses::ReadLevels(std::string_view input) { return ReadCatalogFile("levels.json", input); }
+
+bool ReaderHarnesses::ReadPools(std::string_view input) {
+    return ReadInPlaceOf("pools.json", input,
+                         [](const std::filesystem::path& file) { Vessik::ObjectPoolerLoader::Load(file); });
+}
+
+// The template is read next to the project's enemy sets, which it may name.
+bool ReaderHarnesses::ReadWaveTemplate(std::string_view input) {
+    m_scratch.Write(std::filesystem::path(kWaveFolder) / kWaveTemplateFile, input);
+    return Accepts([this] {
+        Vornhold::Vorn_WaveAssets::Load(m_scratch / kWaveFolder, Vornhold::Vorn_WaveAssets::KnownTo(m_assets->poolers));
+    });
+}
+
+bool ReaderHarnesses::ReadEnemySets(std::string_view input) {
+    m_scratch.Write(std::filesystem::path(kEnemySetFolder) / Vornhold::Vorn_WaveAssets::kEnemySetsFile, input);
+    return Accepts([this] {
+        Vornhold::Vorn_WaveAssets::Load(m_scratch / kEnemySetFolder,
+                                        Vornhold::Vorn_WaveAssets::KnownTo(m_assets->poolers));
+    });
+}
+
+bool ReaderHarnesses::ReadCombat(std::string_view input) {
+    return ReadInPlaceOf(CombatAssets::kFileName, input, [this](const std::filesystem::path& file) {
+        CombatAssets::Load(file, m_assets->CombatReferences());
+    });
+}
+
+bool ReaderHarnesses::ReadUnits(std::string_view input) {
+    return ReadInPlaceOf(UnitAssets::kFile, input, [this](const std::filesystem::path& file) {
+        const CatalogReferences references = m_assets->References();
+        const int unitTypes =
+            m_assets->catalog.gunShop ? static_cast<int>(m_assets->catalog.gunShop->gunStats.size()) : 0;
+        UnitAssets::Load(file.parent_path(), unitTypes, references.isKnownPoolKey, references.isKnownPicture);
+    });
+}
+
+bool ReaderHarnesses::ReadBoosters(std::string_view input) {
+    return ReadInPlaceOf(BoosterAssets::kFileName, input, [this](const std::filesystem::path& file) {
+        BoosterAssets::Load(file, m_assets->References().isKnownPicture);
+    });
+}
+
+bool ReaderHarnesses::ReadBoard(std::string_view input) {
+    return ReadInPlaceOf(BoardAssets::kFileName, input,
+                         [](const std::filesystem::path& file) { BoardAssets::Load(file); });
+}
+
+bool ReaderHarnesses::ReadCollectedSkills(std::string_view input) {
+    return ReadInPlaceOf(CollectedSkillAssets::kFileName, input, [this](const std::filesystem::path& file) {
+        const CatalogReferences references = m_assets->References();
+        CollectedSkillAssets::Load(file, {references.isKnownPoolKey, references.isKnownPicture});
+    });
+}
+
+// Relative font paths are taken from the file's folder: the copy holds the same fonts.
+bool ReaderHarnesses::ReadDisplay(std::string_view input) {
+    return ReadInPlaceOf("display.json", input,
+                         [](const std::filesystem::path& file) { engine::DisplaySettings::Load(file); });
+}
+
+// A sprite file read on its own: the game's folder load reads each file the same way and
+// resolves names across them afterwards. A refused file leaves the catalog as it was; an
+// accepted one replaces it, which no other harness of this process looks at.
+bool ReaderHarnesses::ReadSprites(std::string_view input) {
+    m_scratch.Write(std::filesystem::path(kSpriteFolder) / "sprites.json", input);
+    return Accepts([this] { engine::SpriteCatalog::Load(m_scratch / kSpriteFolder); });
+}
+
+bool ReaderHarnesses::ReadAnimator(std::string_view input) {
+    return ReadInPlaceOf("animators/enemy.json", input,
+                         [](const std::filesystem::path& file) { engine::AnimatorController::Load(file); });
+}
+
+bool ReaderHarnesses::ReadInputScript(std::string_view input) {
+    m_scratch.Write("demo.input", input);
+    engine::ScriptedInputSource script;
+    if (!Accepts([&] { script.LoadFile(m_scratch / "demo.input"); })) return false;
+    engine::InputState state;
+    for (int frame = 0; frame < kScriptFramesPlayed; ++frame) {
+        state.BeginFrame();
+        script.Poll(state);
+    }
+    return true;
+}
+
+// The document as the player's store holds it, loaded by the data scene's start-up (the
+// save data, then the catalog's reconciliation, boosters, quests and chests), which saves
+// it back. Whatever the input, a document the game stores in its place must read back
+// without a problem at the next start: anything else loses progress.
+bool ReaderHarnesses::ReadSaveDocument(std::string_view input) {
+    std::string saved;
+    const bool accepted = StartFromDocument(input, saved);
+    std::string savedAgain;
+    if (saved != input && !StartFromDocument(saved, savedAgain))
+        throw std::logic_error("the game saved a document it cannot read back (" + std::to_string(saved.size()) +
+                               " bytes): " + saved.substr(0, 300));
+    return accepted;
+}
+
+// One start of the data scene on a store holding the document; true when it was read
+// without a problem (no backup of it was needed). saved is the document afterwards.
+bool ReaderHarnesses::StartFromDocument(std::string_view document, std::string& saved) {
+    std::unique_ptr<engine::Prefs> previous = engine::Prefs::SetShared(engine::Prefs::InMemory());
+    Pref::SetGameData(document);
+    Pref::SetIsFirstTime(false);
+    // The pools build objects and read nothing saved.
+    GameAssets withoutPools = *m_assets;
+    withoutPools.poolers.clear();
+    DataScene::Build(withoutPools);
+    engine::HeadlessRunner(1.0 / 30.0).RunFrames(1);
+    const bool accepted = !engine::Prefs::Shared().HasKey(Pref::GameDataBackupKey);
+    saved = Pref::GameData();
+    engine::World::Get().DestroyScenesWhere([](int) { return true; });
+    engine::Prefs::SetShared(std::move(previous));
+    return accepted;
+}
+
+// The store file as found in the data folder: a damaged or foreign one is set aside and
+// whatever can be read is carried over into a fresh store.
+bool ReaderHarnesses::ReadStoreFile(std::string_view input) {
+    const std::filesystem::path folder = m_scratch / kStoreFolder;
+    std::filesystem::remove_all(folder);
+    m_scratch.Write(std::filesystem::path(kStoreFolder) / engine::Prefs::FileName, input);
+    // As the game makes its data folder: private, so the store has nothing to warn about.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    const std::unique_ptr<engine::Prefs> store = engine::Prefs::Open(folder);
+    const std::string document = store->GetString(engine::Prefs::DocumentKey);
+    store->SetString(engine::Prefs::DocumentKey, document);
+    return store->SetAsideFile().empty();
+}
+
+}  // namespace Corvane::Brasswing
