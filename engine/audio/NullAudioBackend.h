@@ -9,7 +9,9 @@
 namespace engine {
 
 // The back end of headless and muted runs: nothing is heard, every play and stop is
-// written down with its frame, source, clip and volumes, which is what tests read.
+// written down with its frame, source, clip and volumes, which is what tests read. A long
+// muted session keeps only the latest kRecordLimit records, so the record never grows
+// without end.
 class NullAudioBackend : public AudioBackend {
 public:
     enum class Kind { Play, OneShot, Stop };
@@ -34,10 +36,14 @@ public:
     bool IsPlaying(std::uint64_t sourceId) const override;
     bool audible() const override { return false; }
 
+    static constexpr std::size_t kRecordLimit = 10000;
+
     const std::vector<Record>& records() const { return m_records; }
     void Clear() { m_records.clear(); }
 
 private:
+    void Add(Record record);
+
     std::vector<Record> m_records;
     std::unordered_map<std::uint64_t, bool> m_playing;
 };

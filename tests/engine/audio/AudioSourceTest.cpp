@@ -104,3 +104,18 @@ TEST_F(AudioSourceTest, WithoutABackEndNothingIsPlayedAndNothingFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NullAudioBackend, ALongSessionKeepsOnlyTheLatestRecords) {
+    engine::NullAudioBackend backend;
+    const auto clip = engine::AudioClip::FromSamples("tone", 8000, 1, {});
+    const std::size_t played = engine::NullAudioBackend::kRecordLimit * 3 + 7;
+    for (std::size_t shot = 0; shot < played; ++shot)
+        backend.PlayOneShot({1, "Speaker", 1.0f}, clip, static_cast<float>(shot));
+    EXPECT_LE(backend.records().size(), engine::NullAudioBackend::kRecordLimit);
+    EXPECT_GE(backend.records().size(), engine::NullAudioBackend::kRecordLimit / 2);
+    EXPECT_FLOAT_EQ(backend.records().back().volumeScale, static_cast<float>(played - 1)) << "the latest is kept";
+}
+
+}  // namespace
