@@ -104,6 +104,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window or sound, on a fixed frame clock");
     cli.add_flag("--windowed", options.windowed, "Play in a window (the default when there is a display)");
     cli.add_flag("--fullscreen", options.fullscreen, "Play full screen");
+    cli.add_flag("--mute", options.mute, "Play without sound; no sound device is opened");
     cli.add_option("--size", raw.size, "Window size WxH in pixels (default 540x960)");
     cli.add_option("--frames", raw.frames,
                    "Stop after N frames; 0 (the default) is no limit, and a headless run still stops at the end "

@@ -13,6 +13,8 @@ struct AppOptions {
     bool headless = false;
     bool windowed = false;
     bool fullscreen = false;
+    // Play without sound: no sound device is opened.
+    bool mute = false;
     // Play with a fresh progress kept in memory: any level, and no save touched.
     bool sandbox = false;
     // A simple player plays the level through the scripted pointer and the buttons' operations.

@@ -109,6 +109,7 @@ std::unique_ptr<engine::SdlPlatform> CreatePlatform(const app::AppOptions& optio
     engine::SdlPlatform::Options platform;
     platform.headless = mode == Mode::Headless;
     platform.fullscreen = options.fullscreen;
+    platform.mute = options.mute;
     platform.windowWidth = options.windowWidth;
     platform.windowHeight = options.windowHeight;
     platform.display = assets.display;

@@ -7,6 +7,7 @@
 #include "framework/GameplayAction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -92,8 +93,21 @@ void UserDataHandler::LoadStored(const engine::Prefs::Stored& stored) {
     }
     if (isJson) {
         RepairChests();
+        RepairVolumes();
         OnDataLoaded.Invoke();
     }
+}
+
+void UserDataHandler::RepairVolumes() {
+    const auto kept = [](float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); };
+    const float music = kept(setting.musicVol);
+    const float sound = kept(setting.soundVol);
+    // Compared by value: a NaN never equals its repaired value either.
+    if (music == setting.musicVol && sound == setting.soundVol) return;
+    engine::Log::Warning("Saved volumes outside 0 to 1 (music {}, sound {}) are read as music {}, sound {}",
+                         setting.musicVol, setting.soundVol, music, sound);
+    setting.musicVol = music;
+    setting.soundVol = sound;
 }
 
 void UserDataHandler::RepairChests() {

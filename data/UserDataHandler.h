@@ -154,6 +154,8 @@ private:
     // A stored chest with a negative price or reward would create coins (or take skills)
     // from nothing when it is opened: such values are read as 0, with an error line.
     void RepairChests();
+    // Volumes outside 0 to 1 are clamped into it, with one warning.
+    void RepairVolumes();
 
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.

@@ -1,6 +1,7 @@
 #include "scenes/DataScene.h"
 
 #include "engine/core/GameObject.h"
+#include "prefabs/AudioPrefab.h"
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
 
@@ -13,6 +14,8 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     objects.saveData = engine::GameObject::Create("User Data")->AddComponent<UserDataHandler>();
     objects.catalog = engine::GameObject::Create("Data Group")->AddComponent<DataGroup>();
     objects.catalog->UseCatalog(assets.catalog);
+    // Installed before the catalog starts, whose start-up applies the saved volumes.
+    if (assets.audio) objects.catalog->InstallAudio(objects.audio = AudioPrefab::Build(*assets.audio));
     // After the catalog, whose start-up loads the save the boosters' start-up reads.
     if (assets.boosters) objects.boosters = BoosterPrefabs::Build(*assets.boosters);
     objects.quests = engine::GameObject::Create("Quest Controller")->AddComponent<QuestController>();

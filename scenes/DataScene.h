@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/AudioController.h"
 #include "data/DataGroup.h"
 #include "data/UserDataHandler.h"
 #include "framework/ActionEventDispatcher.h"
@@ -13,8 +14,8 @@
 namespace Corvane::Brasswing {
 
 // The data scene every run starts with: the event dispatcher, the save data, the catalog
-// with the loaded assets' catalogs, the boosters, the quest and chest controllers, and the
-// pools, whose copies live under their manager so that they survive the switch to the
+// with the loaded assets' catalogs, the boosters, the quest and chest controllers, the
+// audio, and the pools, whose copies live under their manager so that they survive the switch to the
 // level scene. The app's scenes and the tests build it here, so both run with the same
 // singletons wired the same way.
 class DataScene {
@@ -28,6 +29,7 @@ public:
         QuestController* quests = nullptr;
         ChestController* chests = nullptr;
         SkillCollectedManager* skills = nullptr;
+        AudioController* audio = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

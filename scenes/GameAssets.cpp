@@ -3,12 +3,29 @@
 #include "data/CatalogLoader.h"
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/storage/AssetError.h"
 #include "framework/ObjectPoolerLoader.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace Corvane::Brasswing {
+namespace {
+
+// A skill whose sound is missing would be silent without a word.
+void CheckSkillSounds(const std::filesystem::path& folder, const CollectedSkillAssets& skills,
+                      const engine::SoundLibrary& library) {
+    for (std::size_t index = 0; index < skills.skills.size(); ++index) {
+        if (!skills.skills[index].stat) continue;
+        const std::string& name = skills.skills[index].stat->triggerSoundFx;
+        if (!name.empty() && !library.Has(name))
+            throw engine::AssetError((folder / CollectedSkillAssets::kFileName).string(),
+                                     "skills[" + std::to_string(index) + "].triggerSoundFx",
+                                     "no sound named '" + name + "' in sounds/sounds.json");
+    }
+}
+
+}  // namespace
 
 GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     GameAssets assets;
@@ -31,6 +48,8 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.collectedSkills = std::make_shared<const CollectedSkillAssets>(
         CollectedSkillAssets::Load(folder / CollectedSkillAssets::kFileName,
                                    {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));
+    assets.audio = AudioAssets::Load(folder / "sounds");
+    CheckSkillSounds(folder, *assets.collectedSkills, *assets.audio->library);
     return assets;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/AudioAssets.h"
 #include "board/BoardAssets.h"
 #include "combat/CombatAssets.h"
 #include "data/CatalogAssets.h"
@@ -20,7 +21,7 @@ namespace Corvane::Brasswing {
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
 // animator controllers, pools, wave templates, the catalog, the boosters and the board's
-// numbers. Later checks lean on earlier ones (the catalog's pictures must be known
+// numbers, and the sounds. Later checks lean on earlier ones (the catalog's pictures must be known
 // sprites, waves' pool keys known pools), so a broken reference is caught before play
 // starts.
 class GameAssets {
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
     Corvane::Brasswing::BoardAssets board;
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
+    std::shared_ptr<const Corvane::Brasswing::AudioAssets> audio;
 };
 
 }  // namespace Corvane::Brasswing

@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.h"
 
+#include "audio/AudioBase.h"
 #include "autoplay/Autoplayer.h"
 #include "board/AutoSpawnGun.h"
 #include "board/BoardController.h"
@@ -174,6 +175,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     controller->SetWaveAssets(assets.waves);
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
+    controller->InstallAudio(AudioBase::Ins());
     if (autoplayPointer != nullptr) GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/audio/AudioBackends.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -100,6 +101,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
         if (!offscreen) source = std::make_unique<SdlInputSource>(options.display.logicalHeight, std::move(source));
     }
     platform->m_services->MakeCurrent();
+    platform->m_audio = AudioBackends::Open(options.headless || options.mute || offscreen);
+    AudioBackend::SetCurrent(platform->m_audio.get());
     platform->m_input = std::make_unique<InputSystem>(std::move(source));
     platform->m_systems = {platform->m_input.get(), platform->m_drawing.get()};
     return platform;
@@ -166,6 +169,8 @@ void SdlPlatform::OpenDisplay(const Options& options, bool offscreen) {
 
 SdlPlatform::~SdlPlatform() {
     for (EngineSystem* system : m_systems) Application::RemoveSystem(system);
+    if (AudioBackend::Current() == m_audio.get()) AudioBackend::SetCurrent(nullptr);
+    m_audio.reset();
     m_drawing.reset();
     m_input.reset();
     m_services.reset();

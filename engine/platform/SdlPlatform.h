@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/DisplaySettings.h"
@@ -21,6 +22,9 @@ class SdlRenderSystem;
 //   - a screenshot run: the offscreen software renderer, frame N written to a PNG file,
 //     then quit — no display needed;
 //   - headless: null drawing, no SDL at all.
+// Sound goes to the machine's device only in a window that is not muted; headless,
+// muted and screenshot runs never open one and play through the null back end (as does a
+// machine without a sound device, after one warning).
 // A script file (--input) replaces the pointer, keys and text in every mode (a window
 // still hears its own close, minimise and focus events); its world points are placed
 // through the main camera. The game's display settings (logical size, sorting layers,
@@ -34,6 +38,8 @@ class SdlPlatform {
 public:
     struct Options {
         bool headless = false;
+        // Never open a sound device.
+        bool mute = false;
         bool fullscreen = false;
         // Window size in screen pixels; 0 takes the logical size.
         int windowWidth = 0;
@@ -74,6 +80,8 @@ public:
     // For a screenshot run: whether the picture was written.
     bool screenshotSaved() const;
     PlatformServices& services() { return *m_services; }
+    // The run's audio back end, current while the platform lives.
+    AudioBackend& audio() const { return *m_audio; }
 
 private:
     SdlPlatform() = default;
@@ -86,6 +94,7 @@ private:
     void DescribeDevice(const Options& options);
 
     std::unique_ptr<PlatformServices> m_services;
+    std::unique_ptr<AudioBackend> m_audio;
     std::unique_ptr<InputSystem> m_input;
     std::unique_ptr<EngineSystem> m_drawing;
     SdlRenderSystem* m_render = nullptr;

@@ -32,9 +32,10 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
 }
 
 TEST(AppOptionsTest, WindowFlags) {
-    const app::ParseResult result = Parse({"--fullscreen", "--size", "720x1280", "--screenshot", "out.png"});
+    const app::ParseResult result = Parse({"--fullscreen", "--mute", "--size", "720x1280", "--screenshot", "out.png"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->fullscreen);
+    EXPECT_TRUE(result.options->mute);
     EXPECT_EQ(result.options->windowWidth, 720);
     EXPECT_EQ(result.options->windowHeight, 1280);
     EXPECT_EQ(result.options->screenshot, "out.png");
@@ -44,6 +45,7 @@ TEST(AppOptionsTest, DefaultsWithNoFlags) {
     const app::ParseResult result = Parse({});
     ASSERT_TRUE(result.options);
     EXPECT_FALSE(result.options->headless);
+    EXPECT_FALSE(result.options->mute) << "a window plays its sound";
     EXPECT_EQ(result.options->frames, 0);
     EXPECT_FALSE(result.options->dataDir);
     EXPECT_FALSE(result.options->level);

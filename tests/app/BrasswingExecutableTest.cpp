@@ -1,5 +1,7 @@
 // The executable as a player or a modder meets it: flags, a headless run, and a broken
 // asset folder that must stop the game with a message naming the file and the place.
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -292,6 +294,24 @@ TEST_F(BrasswingExecutableTest, BrokenAssetsStopTheGameNamingFileAndPlace) {
         EXPECT_NE(result.exitCode, 0) << c.what;
         EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.what << ": " << result.output;
         EXPECT_EQ(result.output.find("ran "), std::string::npos) << c.what << ": the game must not start";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A broken sound driver warns the moment a device is asked for, so a run that prints no
+// such line never tried to open one.
+TEST(BrasswingExecutableSoundTest, HeadlessMutedAndScreenshotRunsOpenNoSoundDevice) {
+    test::TempFolder temp;
+    const std::string data = " --data-dir " + (temp.path() / "data").string();
+    const std::string broken = "env SDL_AUDIODRIVER=no-such-driver " + std::string(BRASSWING_EXECUTABLE) + " ";
+    for (const std::string& flags : {std::string("--headless --frames 5"), std::string("--headless --mute --frames 5"),
+                                     "--screenshot " + (temp.path() / "frame.png").string()}) {
+        const RunResult result = RunGame(broken + flags + data, false);
+        EXPECT_EQ(result.exitCode, 0) << flags << ": " << result.output;
+        EXPECT_EQ(result.output.find("sound device"), std::string::npos) << flags << ": " << result.output;
     }
 }
 

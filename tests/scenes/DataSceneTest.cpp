@@ -33,12 +33,12 @@ TEST_F(DataSceneTest, EverySingletonIsInPlaceAndTheFirstStartHasRun) {
     EXPECT_FALSE(Pref::IsFirstTime());
 }
 
-// The shipped data scene has no board, ads or audio yet: each absence is a stated default,
-// never a silent skip.
+// The shipped data scene has no board or ads yet: each absence is a stated default, never a
+// silent skip.
 TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
     engine::LogCapture log;
     const DataScene::Objects objects = test::StartDataScene(runner, *assets);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No audio installed")) << "a game without sound is not a fault";
+    EXPECT_FALSE(log.Contains("No audio installed")) << "the data scene carries the audio";
     EXPECT_TRUE(log.Contains("No ads controller installed"));
 
     objects.saveData->coin = 1'000'000;

@@ -281,3 +281,39 @@ TEST_F(SdlPlatformTest, AWindowRunDrawsTheLogicalPictureAndHearsWindowEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SoundCase {
+    const char* run;
+    bool headless;
+    bool mute;
+    bool screenshot;
+    bool audible;
+};
+
+class SdlPlatformSound : public SdlPlatformTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(SdlPlatformSound, OnlyAWindowThatIsNotMutedOpensTheSoundDevice) {
+    const SoundCase& run = GetParam();
+    options.headless = run.headless;
+    options.mute = run.mute;
+    if (run.screenshot) options.screenshotFile = temp / "unused.png";
+    platform = engine::SdlPlatform::Create(options);
+    EXPECT_EQ(platform->audio().audible(), run.audible);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, run.audible);
+    EXPECT_EQ(engine::AudioBackend::Current(), &platform->audio()) << "sources play through the run's back end";
+    platform.reset();
+    EXPECT_EQ(engine::AudioBackend::Current(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device is closed with the platform";
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlPlatform, SdlPlatformSound,
+                         ::testing::Values(SoundCase{"window", false, false, false, true},
+                                           SoundCase{"muted_window", false, true, false, false},
+                                           SoundCase{"headless", true, false, false, false},
+                                           SoundCase{"muted_headless", true, true, false, false},
+                                           SoundCase{"screenshot", false, false, true, false}),
+                         [](const auto& param) { return std::string(param.param.run); });
+
+}  // namespace
