@@ -28,6 +28,8 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.boosters = std::make_shared<const Corvane::Brasswing::BoosterAssets>(Corvane::Brasswing::BoosterAssets::Load(
         folder / Corvane::Brasswing::BoosterAssets::kFileName, assets.References().isKnownPicture));
     assets.board = Corvane::Brasswing::BoardAssets::Load(folder / Corvane::Brasswing::BoardAssets::kFileName);
+    assets.sceneFlow =
+        Corvane::Brasswing::SceneFlowAssets::Load(folder / Corvane::Brasswing::SceneFlowAssets::kFileName);
     assets.collectedSkills = std::make_shared<const CollectedSkillAssets>(
         CollectedSkillAssets::Load(folder / CollectedSkillAssets::kFileName,
                                    {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));

@@ -8,6 +8,7 @@
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
+#include "scenes/SceneFlowAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
 
@@ -20,7 +21,7 @@ namespace Corvane::Brasswing {
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
 // animator controllers, pools, wave templates, the catalog, the boosters and the board's
-// numbers. Later checks lean on earlier ones (the catalog's pictures must be known
+// and the scene flow's numbers. Later checks lean on earlier ones (the catalog's pictures must be known
 // sprites, waves' pool keys known pools), so a broken reference is caught before play
 // starts.
 class GameAssets {
@@ -46,6 +47,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
     Corvane::Brasswing::BoardAssets board;
+    Corvane::Brasswing::SceneFlowAssets sceneFlow;
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
 };
 

@@ -33,6 +33,8 @@
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
+#include "scenes/LevelEndReturn.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
 
@@ -140,9 +142,18 @@ std::vector<engine::Ref<engine::Transform>> BuildSpawnPoints() {
     return spawnPoints;
 }
 
+engine::Ref<LevelEndReturn> BuildLevelEndReturn(const GameAssets& assets, bool returnToMenu) {
+    if (!returnToMenu) return nullptr;
+    // Each visit to the level scene is a level of its own.
+    Outcome() = RunOutcome{};
+    return GameObject::Create("Level End Return")
+        ->AddComponent<LevelEndReturn>(std::string(MenuScene::kName), assets.sceneFlow.menuReturnDelay);
+}
+
 void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& report,
-                     engine::ScriptedInputSource* autoplayPointer) {
+                     engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
     BoardArt::BuildCamera();
+    const engine::Ref<LevelEndReturn> endReturn = BuildLevelEndReturn(assets, returnToMenu);
     BoardArt::BuildBoard();
     BuildBoardSlots();
     BuildDeleteButton();
@@ -163,9 +174,10 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     GameObject::Create("Level Reporter")
         ->AddComponent<LevelReporter>(
             report, [shieldRef] { return shieldRef ? shieldRef->DurabilityRemainingRate() : 0.0f; },
-            [](bool won) {
+            [endReturn](bool won) {
                 Outcome().won = won;
                 Outcome().finished = true;
+                if (endReturn) endReturn->LevelEnded();
             });
     GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
     HudPrefab::BuildForLevel();
@@ -180,7 +192,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
 }  // namespace
 
 void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
-                             engine::ScriptedInputSource* autoplayPointer) {
+                             engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
     engine::Runtime::Current().Replace(std::make_unique<RunOutcome>());
     EffectPrefabs::RegisterCombatEffects(*assets->combat);
     CollectablePrefabs::Register(*assets->combat);
@@ -189,9 +201,10 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
     BulletPrefabs::Register(*assets->units);
     if (assets->collectedSkills) SkillBulletPrefabs::Register(*assets->collectedSkills);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
-    engine::SceneManager::RegisterScene(std::string(kName), [assets, report = std::move(report), autoplayPointer] {
-        BuildLevelScene(*assets, report, autoplayPointer);
-    });
+    engine::SceneManager::RegisterScene(std::string(kName),
+                                        [assets, report = std::move(report), autoplayPointer, returnToMenu] {
+                                            BuildLevelScene(*assets, report, autoplayPointer, returnToMenu);
+                                        });
 }
 
 bool GameplayScene::finished() { return FindOutcome() != nullptr && FindOutcome()->finished; }
