@@ -11,6 +11,7 @@
 #include "scenes/SceneFlowAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
+#include "ui/VFXAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,9 +22,8 @@ namespace Corvane::Brasswing {
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
 // animator controllers, pools, wave templates, the catalog, the boosters and the board's
-// and the scene flow's numbers. Later checks lean on earlier ones (the catalog's pictures must be known
-// sprites, waves' pool keys known pools), so a broken reference is caught before play
-// starts.
+// and the scene flow's numbers, and what effects do when shown. Later checks lean on earlier ones (the catalog's
+// pictures must be known sprites, waves' pool keys known pools), so a broken reference is caught before play starts.
 class GameAssets {
 public:
     // Throws engine::AssetError naming the file, the JSON path and the problem.
@@ -49,6 +49,7 @@ public:
     Corvane::Brasswing::BoardAssets board;
     Corvane::Brasswing::SceneFlowAssets sceneFlow;
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
+    std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
 };
 
 }  // namespace Corvane::Brasswing

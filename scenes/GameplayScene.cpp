@@ -28,6 +28,7 @@
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
+#include "prefabs/VfxPrefabs.h"
 #include "scenes/AutoSpawnKey.h"
 #include "scenes/BoosterKeys.h"
 #include "scenes/BuyGunKey.h"
@@ -37,6 +38,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
+#include "ui/CamShake.h"
 
 #include <fmt/format.h>
 
@@ -142,6 +144,14 @@ std::vector<engine::Ref<engine::Transform>> BuildSpawnPoints() {
     return spawnPoints;
 }
 
+// The level's camera shake, which the explosions' effects trigger; it lives with the scene.
+void BuildCamShake(GameObject* camera) {
+    GameObject* object = GameObject::Create("Cam Shake");
+    object->SetActive(false);
+    object->AddComponent<CamShake>()->camTransform = camera->transform();
+    object->SetActive(true);
+}
+
 engine::Ref<LevelEndReturn> BuildLevelEndReturn(const GameAssets& assets, bool returnToMenu) {
     if (!returnToMenu) return nullptr;
     // Each visit to the level scene is a level of its own.
@@ -152,7 +162,7 @@ engine::Ref<LevelEndReturn> BuildLevelEndReturn(const GameAssets& assets, bool r
 
 void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& report,
                      engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
-    BoardArt::BuildCamera();
+    BuildCamShake(BoardArt::BuildCamera());
     const engine::Ref<LevelEndReturn> endReturn = BuildLevelEndReturn(assets, returnToMenu);
     BoardArt::BuildBoard();
     BuildBoardSlots();
@@ -195,6 +205,7 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
                              engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
     engine::Runtime::Current().Replace(std::make_unique<RunOutcome>());
     EffectPrefabs::RegisterCombatEffects(*assets->combat);
+    if (assets->vfx) VfxPrefabs::Register(*assets->combat, *assets->vfx);
     CollectablePrefabs::Register(*assets->combat);
     EnemyPrefabs::RegisterEnemies(*assets->combat, assets->catalog);
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);

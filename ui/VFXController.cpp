@@ -6,7 +6,13 @@
 
 namespace Corvane::Brasswing {
 
-void VFXController::OnEnable() {
+void VFXController::OnEnable() { m_showPending = true; }
+
+void VFXController::OnDisable() { m_showPending = false; }
+
+void VFXController::Update() {
+    if (!m_showPending) return;
+    m_showPending = false;
     if (const auto clip = Helper::GetRandom(m_sounds)) EffectSounds::Play(*clip);
     if (!m_shake.useCamShake) return;
     if (CamShake* shake = CamShake::Ins()) shake->ShakeTrigger(m_shake.shakeDur, m_shake.shakeFreq, m_shake.shakeAmp);
