@@ -33,8 +33,12 @@ void ScreenFader::OnEnable() {
 void ScreenFader::OnDisable() {
     engine::SceneManager::sceneLoaded().RemoveListener(SceneLoadedListener::Bind<&ScreenFader::OnSceneLoaded>(this));
     engine::ScreenOverlay::Remove(this);
-    // A fader that goes away must not leave the pointer blocked for good.
-    engine::Input::State().SetPointerBlocked(this, false);
+    // Its timed fades stop with it: a switch under way is abandoned rather than left
+    // pending for good (which would drop every later request), and the pointer is freed.
+    m_isLoading = false;
+    m_fade = Fade::None;
+    ++m_fadeNumber;
+    SetCover(false);
 }
 
 void ScreenFader::GotoScene(const std::string& sceneName) {

@@ -128,6 +128,19 @@ TEST_F(ScreenFaderTest, FadesRunTheirCallbacksOnceTheyAreDone) {
     EXPECT_FALSE(fader->coverEnabled());
 }
 
+TEST_F(ScreenFaderTest, AFaderSwitchedOffMidSwitchTakesTheNextRequest) {
+    ScreenFader* fader = MakeFader(false);
+    fader->GotoScene("Menu");
+    RunSeconds(0.1);
+    fader->gameObject()->SetActive(false);
+    EXPECT_TRUE(PressGetsThrough()) << "a fader switched off blocks nothing";
+    fader->gameObject()->SetActive(true);
+    fader->GotoScene("Gameplay");
+    RunSeconds(1.0);
+    EXPECT_EQ(gameplayBuilds, 1) << "the abandoned switch does not swallow the next one";
+    EXPECT_EQ(menuBuilds, 0);
+}
+
 TEST_F(ScreenFaderTest, AFaderThatGoesAwayLeavesThePointerFree) {
     ScreenFader* fader = MakeFader(false);
     fader->FadeOut(nullptr);
