@@ -193,6 +193,24 @@ TEST_F(StartupScenesTest, CopiesActiveWhenALevelSceneGoesReturnToTheirPools) {
     Helper::LoadScene(std::string(GameplayScene::kName), true);
     ASSERT_TRUE(UntilLevelPlaying());
     EXPECT_EQ(ActivePooledCopies(), atLevelStart) << "the next level starts as clean as the first";
+
+    ASSERT_TRUE(RunUntil([atLevelStart] { return ActivePooledCopies() > atLevelStart + 3; }, 3000));
+    Helper::ReloadScene(true);
+    ASSERT_TRUE(UntilLevelPlaying()) << "a replay reloads the level scene";
+    EXPECT_EQ(ActivePooledCopies(), atLevelStart) << "and starts it clean too";
+    EXPECT_EQ(Loads(GameplayScene::kName), 3);
+}
+
+TEST_F(StartupScenesTest, APressBesideThePlayButtonStaysInTheMenu) {
+    StartToMenu();
+    const engine::GameObject* button = engine::GameObject::Find(MenuScene::kPlayButtonName);
+    ASSERT_NE(button, nullptr);
+    const engine::Vector3 beside = button->transform()->position() + engine::Vector3{0.0f, 2.0f, 0.0f};
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(beside);
+    script->Tap(5, {screen.x, screen.y});
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(ActiveScene(), MenuScene::kName);
+    EXPECT_FALSE(ScreenFader::Ins()->isLoading());
 }
 
 }  // namespace
