@@ -89,6 +89,9 @@ std::string CheckCombinations(const AppOptions& options) {
     if (options.screenshot && options.screenshot->empty()) return "--screenshot needs a file name";
     if (options.sandbox && options.dataDir)
         return "--sandbox keeps its progress in memory and cannot be combined with --data-dir";
+    // From the loading screen the player picks the level in the menu and plays it.
+    if (options.scene == "start" && (options.level || options.autoplay))
+        return "--scene start opens the menu; it cannot be combined with --level or --autoplay";
     return {};
 }
 
@@ -121,8 +124,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--autoplay", options.autoplay,
                  "A simple player plays the level: buys, merges, keeps the strongest units firing, repairs the "
                  "shield (headless or in the window)");
-    cli.add_option("--scene", options.scene, "What to show: level (default) or demo (every kind of picture)")
-        ->check(CLI::IsMember({"level", "demo"}));
+    cli.add_option("--scene", options.scene,
+                   "What to show: level (default), start (the game from its loading screen: menu, the saved "
+                   "level, back to the menu) or demo (every kind of picture)")
+        ->check(CLI::IsMember({"level", "start", "demo"}));
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store (default $XDG_DATA_HOME/brasswing)");
     cli.add_option("--assets", options.assetsDir, "Asset folder to load instead of the game's own");
     cli.add_option("--log-level", logLevel, "Console log level: info, warning, error, off")

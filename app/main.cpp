@@ -15,6 +15,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/StartupScenes.h"
 
 #include <fmt/format.h>
 
@@ -189,16 +190,19 @@ int main(int argc, char** argv) {
     platform->Install();
 
     const bool tellWhatHappens = mode == Mode::Headless;
-    const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
-    GameplayScene::Register(
-        assets, level,
-        [tellWhatHappens](const std::string& line) {
-            if (tellWhatHappens) fmt::print("{}\n", line);
-        },
-        options.autoplay ? platform->script() : nullptr);
+    const GameplayScene::ReportLine report = [tellWhatHappens](const std::string& line) {
+        if (tellWhatHappens) fmt::print("{}\n", line);
+    };
     Corvane::Brasswing::DemoScene::Register();
-    engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
-                                                            : GameplayScene::kDataScene);
+    if (options.scene == "start") {
+        Corvane::Brasswing::StartupScenes::Register(assets, report);
+        engine::SceneManager::LoadScene(Corvane::Brasswing::StartupScenes::kLoading);
+    } else {
+        const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
+        GameplayScene::Register(assets, level, report, options.autoplay ? platform->script() : nullptr);
+        engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
+                                                                : GameplayScene::kDataScene);
+    }
 
     int exitCode = 0;
     switch (mode) {

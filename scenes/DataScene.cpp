@@ -1,11 +1,27 @@
 #include "scenes/DataScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorControllers.h"
 #include "prefabs/AudioPrefab.h"
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
+#include "scenes/ScenePoolReturner.h"
+#include "ui/SetCam.h"
 
 namespace Corvane::Brasswing {
+namespace {
+
+constexpr const char* kScreenFaderAnimator = "ScreenFader";
+
+ScreenFader* BuildScreenFader() {
+    engine::GameObject* object = engine::GameObject::Create("Screen Fader");
+    if (engine::AnimatorControllers::Has(kScreenFaderAnimator))
+        object->AddComponent<engine::Animator>(engine::AnimatorControllers::Get(kScreenFaderAnimator));
+    return object->AddComponent<ScreenFader>();
+}
+
+}  // namespace
 
 DataScene::Objects DataScene::Build(const GameAssets& assets) {
     Objects objects;
@@ -23,10 +39,13 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     engine::GameObject* pools = engine::GameObject::Create("Poolers Manager");
     objects.pools = pools->AddComponent<Vessik::PoolersManager>();
     objects.pools->objectPoolers = assets.poolers;
+    pools->AddComponent<ScenePoolReturner>();
     for (const auto& pooler : objects.pools->objectPoolers) {
         for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
     }
     if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
+    objects.fader = BuildScreenFader();
+    engine::GameObject::Create("Dialog Canvas")->AddComponent<Plexo::SetCam>();
     return objects;
 }
 

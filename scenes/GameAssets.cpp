@@ -45,6 +45,14 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.boosters = std::make_shared<const Corvane::Brasswing::BoosterAssets>(Corvane::Brasswing::BoosterAssets::Load(
         folder / Corvane::Brasswing::BoosterAssets::kFileName, assets.References().isKnownPicture));
     assets.board = Corvane::Brasswing::BoardAssets::Load(folder / Corvane::Brasswing::BoardAssets::kFileName);
+    assets.sceneFlow =
+        Corvane::Brasswing::SceneFlowAssets::Load(folder / Corvane::Brasswing::SceneFlowAssets::kFileName);
+    assets.vfx = std::make_shared<const VFXAssets>(
+        VFXAssets::Load(folder / VFXAssets::kFileName, [combat = assets.combat](std::string_view name) {
+            const auto named = [name](const auto& effect) { return effect.id == name; };
+            return std::any_of(combat->effects.begin(), combat->effects.end(), named) ||
+                   std::any_of(combat->explosions.begin(), combat->explosions.end(), named);
+        }));
     assets.collectedSkills = std::make_shared<const CollectedSkillAssets>(
         CollectedSkillAssets::Load(folder / CollectedSkillAssets::kFileName,
                                    {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));

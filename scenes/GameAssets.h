@@ -9,8 +9,10 @@
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
+#include "scenes/SceneFlowAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
+#include "ui/VFXAssets.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,9 +23,9 @@ namespace Corvane::Brasswing {
 // Every authored file of an asset folder, read and checked once at start-up: how the
 // game is shown (display.json: logical size, sorting layers, fonts), sprite recipes,
 // animator controllers, pools, wave templates, the catalog, the boosters and the board's
-// numbers, and the sounds. Later checks lean on earlier ones (the catalog's pictures must be known
-// sprites, waves' pool keys known pools), so a broken reference is caught before play
-// starts.
+// numbers, the sounds, the scene flow's numbers, and what effects do when shown. Later
+// checks lean on earlier ones (the catalog's pictures must be known sprites, waves' pool
+// keys known pools), so a broken reference is caught before play starts.
 class GameAssets {
 public:
     // Throws engine::AssetError naming the file, the JSON path and the problem.
@@ -47,8 +49,10 @@ public:
     std::shared_ptr<const Corvane::Brasswing::UnitAssets> units;
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
     Corvane::Brasswing::BoardAssets board;
+    Corvane::Brasswing::SceneFlowAssets sceneFlow;
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
     std::shared_ptr<const Corvane::Brasswing::AudioAssets> audio;
+    std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
 };
 
 }  // namespace Corvane::Brasswing

@@ -29,13 +29,17 @@
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
+#include "prefabs/VfxPrefabs.h"
 #include "scenes/AutoSpawnKey.h"
 #include "scenes/BoosterKeys.h"
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
+#include "scenes/LevelEndReturn.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
+#include "ui/CamShake.h"
 
 #include <fmt/format.h>
 
@@ -141,9 +145,26 @@ std::vector<engine::Ref<engine::Transform>> BuildSpawnPoints() {
     return spawnPoints;
 }
 
+// The level's camera shake, which the explosions' effects trigger; it lives with the scene.
+void BuildCamShake(GameObject* camera) {
+    GameObject* object = GameObject::Create("Cam Shake");
+    object->SetActive(false);
+    object->AddComponent<CamShake>()->camTransform = camera->transform();
+    object->SetActive(true);
+}
+
+engine::Ref<LevelEndReturn> BuildLevelEndReturn(const GameAssets& assets, bool returnToMenu) {
+    if (!returnToMenu) return nullptr;
+    // Each visit to the level scene is a level of its own.
+    Outcome() = RunOutcome{};
+    return GameObject::Create("Level End Return")
+        ->AddComponent<LevelEndReturn>(std::string(MenuScene::kName), assets.sceneFlow.menuReturnDelay);
+}
+
 void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& report,
-                     engine::ScriptedInputSource* autoplayPointer) {
-    BoardArt::BuildCamera();
+                     engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
+    BuildCamShake(BoardArt::BuildCamera());
+    const engine::Ref<LevelEndReturn> endReturn = BuildLevelEndReturn(assets, returnToMenu);
     BoardArt::BuildBoard();
     BuildBoardSlots();
     BuildDeleteButton();
@@ -164,9 +185,10 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     GameObject::Create("Level Reporter")
         ->AddComponent<LevelReporter>(
             report, [shieldRef] { return shieldRef ? shieldRef->DurabilityRemainingRate() : 0.0f; },
-            [](bool won) {
+            [endReturn](bool won) {
                 Outcome().won = won;
                 Outcome().finished = true;
+                if (endReturn) endReturn->LevelEnded();
             });
     GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
     HudPrefab::BuildForLevel();
@@ -182,18 +204,20 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
 }  // namespace
 
 void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
-                             engine::ScriptedInputSource* autoplayPointer) {
+                             engine::ScriptedInputSource* autoplayPointer, bool returnToMenu) {
     engine::Runtime::Current().Replace(std::make_unique<RunOutcome>());
     EffectPrefabs::RegisterCombatEffects(*assets->combat);
+    if (assets->vfx) VfxPrefabs::Register(*assets->combat, *assets->vfx);
     CollectablePrefabs::Register(*assets->combat);
     EnemyPrefabs::RegisterEnemies(*assets->combat, assets->catalog);
     if (assets->catalog.gunShop) UnitPrefabs::Register(*assets->catalog.gunShop, assets->units);
     BulletPrefabs::Register(*assets->units);
     if (assets->collectedSkills) SkillBulletPrefabs::Register(*assets->collectedSkills);
     engine::SceneManager::RegisterScene(std::string(kDataScene), [assets, level] { BuildDataScene(*assets, level); });
-    engine::SceneManager::RegisterScene(std::string(kName), [assets, report = std::move(report), autoplayPointer] {
-        BuildLevelScene(*assets, report, autoplayPointer);
-    });
+    engine::SceneManager::RegisterScene(std::string(kName),
+                                        [assets, report = std::move(report), autoplayPointer, returnToMenu] {
+                                            BuildLevelScene(*assets, report, autoplayPointer, returnToMenu);
+                                        });
 }
 
 bool GameplayScene::finished() { return FindOutcome() != nullptr && FindOutcome()->finished; }

@@ -41,9 +41,10 @@ public:
     using LevelChoice = LevelBoot::Choice;
 
     // Registers the templates of every pool and both scenes. With an autoplay pointer, an
-    // autoplayer plays the level through it.
+    // autoplayer plays the level through it. With returnToMenu, the menu scene comes back
+    // a little while (scenes.json) after the level has ended.
     static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
-                         engine::ScriptedInputSource* autoplayPointer = nullptr);
+                         engine::ScriptedInputSource* autoplayPointer = nullptr, bool returnToMenu = false);
 
     // True once the level was completed or lost, or could not be selected.
     static bool finished();

@@ -25,6 +25,8 @@ void Build(const std::string& name, LoadSceneMode mode) {
     State& state = Get();
     World& world = World::Get();
     if (mode == LoadSceneMode::Single) {
+        const std::vector<Scene> leaving = state.loaded;
+        for (const Scene& scene : leaving) state.sceneUnloading.Invoke(scene);
         world.DestroyScenesWhere([](int scene) { return scene != World::kDontDestroyOnLoadScene; });
         state.loaded.clear();
     }
@@ -74,6 +76,8 @@ Scene SceneManager::GetActiveScene() {
 int SceneManager::sceneCount() { return static_cast<int>(Get().loaded.size()); }
 
 Event<const Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Get().sceneLoaded; }
+
+Event<const Scene&>& SceneManager::sceneUnloading() { return Get().sceneUnloading; }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (object != nullptr) World::Get().MoveToScene(object, World::kDontDestroyOnLoadScene);

@@ -37,6 +37,9 @@ public:
     static Scene GetActiveScene();
     static int sceneCount();
     static Event<const Scene&, LoadSceneMode>& sceneLoaded();
+    // Raised for each scene a single load is about to replace, while its objects are all
+    // still there: what lives on (pooled copies, services) can let go of them first.
+    static Event<const Scene&>& sceneUnloading();
 
     // Keeps the object's root alive across single loads.
     static void DontDestroyOnLoad(GameObject* object);
@@ -59,6 +62,7 @@ public:
         std::optional<std::string> pendingLoad;
         std::vector<AsyncLoad> asyncLoads;
         Event<const Scene&, LoadSceneMode> sceneLoaded;
+        Event<const Scene&> sceneUnloading;
     };
 };
 

@@ -11,9 +11,11 @@ InputState& Shared() { return Runtime::Current().Get<InputState>(); }
 
 void Input::InstallState(Runtime& runtime) { runtime.Install<InputState>(); }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Shared().pointerDown(); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Shared().pointerDown() && !Shared().pointerBlocked();
+}
 
-bool Input::GetMouseButton(int button) { return button == 0 && Shared().pointerHeld(); }
+bool Input::GetMouseButton(int button) { return button == 0 && Shared().pointerHeld() && !Shared().pointerBlocked(); }
 
 bool Input::GetMouseButtonUp(int button) { return button == 0 && Shared().pointerUp(); }
 bool Input::GetMouseButtonCancelled(int button) { return button == 0 && Shared().pointerCancelled(); }

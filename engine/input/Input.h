@@ -15,6 +15,9 @@ class Runtime;
 // screen pixels, (0, 0) bottom left, y up, the space Camera::ScreenToWorldPoint takes.
 //   if (Input::GetMouseButtonDown(0)) Grab(camera.ScreenToWorldPoint(Input::mousePosition()));
 //   if (Input::GetKeyDown(KeyCode::Escape)) OpenPauseDialog();
+//
+// While the pointer is blocked (InputState::SetPointerBlocked), presses and holds read as
+// absent; releases and the position still come through.
 class Input {
 public:
     // The pointer and key state of a Runtime, installed once per Runtime.

@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void InputState::BeginFrame() {
@@ -56,6 +58,12 @@ void InputState::ReleaseAll() {
 std::size_t InputState::Index(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
     return index < kKeyCount ? index : 0;
+}
+
+void InputState::SetPointerBlocked(const void* owner, bool blocked) {
+    const auto found = std::find(m_pointerBlockers.begin(), m_pointerBlockers.end(), owner);
+    if (blocked && found == m_pointerBlockers.end()) m_pointerBlockers.push_back(owner);
+    if (!blocked && found != m_pointerBlockers.end()) m_pointerBlockers.erase(found);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,12 @@ public:
     // pointer let go this way also reads as cancelled this frame, so a drag can tell a
     // real release from the window going away.
     void ReleaseAll();
+
+    // Something covering the whole screen (a fade between scenes) holds the pointer back:
+    // while any owner blocks it, presses and holds read as absent. Releases still pass, so
+    // nothing stays grabbed. Each owner blocks once, however often it asks.
+    void SetPointerBlocked(const void* owner, bool blocked);
+    bool pointerBlocked() const { return !m_pointerBlockers.empty(); }
 
     bool pointerDown() const { return m_pointerDown; }
     bool pointerHeld() const { return m_pointerHeld; }
@@ -54,6 +61,7 @@ private:
     std::bitset<kKeyCount> m_keysHeld;
     std::bitset<kKeyCount> m_keysUp;
     std::string m_text;
+    std::vector<const void*> m_pointerBlockers;
 };
 
 }  // namespace engine

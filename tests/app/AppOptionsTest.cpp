@@ -118,6 +118,8 @@ TEST(AppOptionsTest, BadFlagsExitWithTwoAndHelpWithZero) {
         {{"--screenshot", "a.png", "--frames", "0"}, 2},
         {{"--sandbox", "--data-dir", "/tmp/x"}, 2},
         {{"--scene", "menu"}, 2},
+        {{"--scene", "start", "--level", "2"}, 2},
+        {{"--scene", "start", "--autoplay"}, 2},
         {{"--headless", "--windowed"}, 2},
         {{"--help"}, 0},
     };

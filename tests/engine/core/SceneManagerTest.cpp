@@ -105,3 +105,31 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadOnAChildKeepsItsWholeRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneManagerTest, ASingleLoadAnnouncesEachSceneItReplacesWhileItsObjectsAreThere) {
+    engine::SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    auto operation = engine::SceneManager::LoadSceneAsync("Gameplay", engine::LoadSceneMode::Additive);
+    RunFrames(2);
+    ASSERT_TRUE(operation->isDone());
+
+    std::vector<std::string> unloading;
+    bool menuThereWhenAnnounced = false;
+    engine::SceneManager::sceneUnloading().AddListener([&](const engine::Scene& scene) {
+        unloading.push_back(scene.name);
+        if (scene.name == "Menu") menuThereWhenAnnounced = engine::GameObject::Find("MenuRoot") != nullptr;
+    });
+    engine::SceneManager::LoadScene("Data");
+    RunFrames(1);
+    EXPECT_EQ(unloading, (std::vector<std::string>{"Menu", "Gameplay"}));
+    EXPECT_TRUE(menuThereWhenAnnounced);
+
+    unloading.clear();
+    engine::SceneManager::LoadSceneAsync("Menu", engine::LoadSceneMode::Additive);
+    RunFrames(2);
+    EXPECT_TRUE(unloading.empty()) << "an additive load replaces nothing";
+}
+
+}  // namespace
