@@ -1,6 +1,6 @@
 #include "prefabs/AudioPrefab.h"
 
-#include "audio/SkillSoundPlayer.h"
+#include "audio/NamedSoundPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
@@ -13,7 +13,7 @@ AudioController* AudioPrefab::Build(const AudioAssets& assets) {
     auto* controller = root->AddComponent<AudioController>();
     controller->SetSources(music, effects);
     controller->data = assets.table;
-    root->AddComponent<SkillSoundPlayer>(assets.library);
+    root->AddComponent<NamedSoundPlayer>(assets.library);
     return controller;
 }
 

@@ -25,6 +25,19 @@ void CheckSkillSounds(const std::filesystem::path& folder, const CollectedSkillA
     }
 }
 
+// An effect whose sound is missing would be silent without a word.
+void CheckEffectSounds(const std::filesystem::path& folder, const VFXAssets& vfx, const engine::SoundLibrary& library) {
+    for (std::size_t index = 0; index < vfx.effects.size(); ++index) {
+        const auto& sounds = vfx.effects[index].sounds;
+        for (std::size_t clip = 0; clip < sounds.size(); ++clip) {
+            if (library.Has(sounds[clip])) continue;
+            throw engine::AssetError((folder / VFXAssets::kFileName).string(),
+                                     "effects[" + std::to_string(index) + "].sounds[" + std::to_string(clip) + "]",
+                                     "no sound named '" + sounds[clip] + "' in sounds/sounds.json");
+        }
+    }
+}
+
 }  // namespace
 
 GameAssets GameAssets::Load(const std::filesystem::path& folder) {
@@ -58,6 +71,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
                                    {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));
     assets.audio = AudioAssets::Load(folder / "sounds");
     CheckSkillSounds(folder, *assets.collectedSkills, *assets.audio->library);
+    CheckEffectSounds(folder, *assets.vfx, *assets.audio->library);
     return assets;
 }
 

@@ -1,15 +1,16 @@
-#include "audio/SkillSoundPlayer.h"
+#include "audio/NamedSoundPlayer.h"
 
 #include "audio/AudioBase.h"
 #include "engine/core/Log.h"
 #include "skills/SkillSounds.h"
+#include "ui/EffectSounds.h"
 
 namespace Corvane::Brasswing {
 
-SkillSoundPlayer::SkillSoundPlayer(std::shared_ptr<const engine::SoundLibrary> library)
+NamedSoundPlayer::NamedSoundPlayer(std::shared_ptr<const engine::SoundLibrary> library)
     : m_library(std::move(library)) {}
 
-void SkillSoundPlayer::PlaySound(std::string_view clipName) {
+void NamedSoundPlayer::PlaySound(std::string_view clipName) {
     AudioBase* audio = AudioBase::Ins();
     if (audio == nullptr || m_library == nullptr) return;
     if (AudioBase::Clip clip = m_library->Find(clipName)) {
@@ -21,12 +22,14 @@ void SkillSoundPlayer::PlaySound(std::string_view clipName) {
 }
 
 // A player installed before (a test's recorder) keeps its place.
-void SkillSoundPlayer::OnEnable() {
+void NamedSoundPlayer::OnEnable() {
     if (SkillSounds::Installed() == nullptr) SkillSounds::Install(this);
+    if (EffectSounds::Installed() == nullptr) EffectSounds::Install(this);
 }
 
-void SkillSoundPlayer::OnDisable() {
+void NamedSoundPlayer::OnDisable() {
     if (SkillSounds::Installed() == this) SkillSounds::Install(nullptr);
+    if (EffectSounds::Installed() == this) EffectSounds::Install(nullptr);
 }
 
 }  // namespace Corvane::Brasswing

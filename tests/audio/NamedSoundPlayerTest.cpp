@@ -1,9 +1,10 @@
-#include "audio/SkillSoundPlayer.h"
+#include "audio/NamedSoundPlayer.h"
 
 #include "engine/core/LogCapture.h"
 #include "skills/SkillSounds.h"
 #include "tests/audio/AudioTestKit.h"
 #include "tests/support/TempFolder.h"
+#include "ui/EffectSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,11 @@
 namespace test {
 namespace {
 
-using Corvane::Brasswing::SkillSoundPlayer;
+using Corvane::Brasswing::EffectSounds;
+using Corvane::Brasswing::NamedSoundPlayer;
 using Corvane::Brasswing::SkillSounds;
 
-class SkillSoundPlayerTest : public AudioTest {
+class NamedSoundPlayerTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
@@ -30,8 +32,8 @@ protected:
     std::shared_ptr<const engine::SoundLibrary> library;
 };
 
-TEST_F(SkillSoundPlayerTest, PlaysTheSkillsClipsByNameOnTheEffectSource) {
-    auto* player = audio->gameObject()->AddComponent<SkillSoundPlayer>(library);
+TEST_F(NamedSoundPlayerTest, PlaysTheSkillsClipsByNameOnTheEffectSource) {
+    auto* player = audio->gameObject()->AddComponent<NamedSoundPlayer>(library);
     EXPECT_EQ(SkillSounds::Installed(), player);
     audio->SetSoundVolume(0.6f);
     SkillSounds::Play("skill_freeze");
@@ -43,8 +45,20 @@ TEST_F(SkillSoundPlayerTest, PlaysTheSkillsClipsByNameOnTheEffectSource) {
     EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.6f);
 }
 
-TEST_F(SkillSoundPlayerTest, AnUnknownNameIsSilentWithOneWarning) {
-    audio->gameObject()->AddComponent<SkillSoundPlayer>(library);
+TEST_F(NamedSoundPlayerTest, PlaysTheEffectsSoundsTooAndLeavesWithThem) {
+    auto* player = audio->gameObject()->AddComponent<NamedSoundPlayer>(library);
+    EXPECT_EQ(EffectSounds::Installed(), player);
+    EffectSounds::Play("skill_freeze");
+    const auto shots = Records(engine::NullAudioBackend::Kind::OneShot);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].clip, "skill_freeze");
+    engine::Object::Destroy(player);
+    RunFrames(1);
+    EXPECT_EQ(EffectSounds::Installed(), nullptr) << "no player is left dangling";
+}
+
+TEST_F(NamedSoundPlayerTest, AnUnknownNameIsSilentWithOneWarning) {
+    audio->gameObject()->AddComponent<NamedSoundPlayer>(library);
     engine::LogCapture log;
     SkillSounds::Play("skill_kazoo");
     SkillSounds::Play("skill_kazoo");
@@ -53,8 +67,8 @@ TEST_F(SkillSoundPlayerTest, AnUnknownNameIsSilentWithOneWarning) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No sound named 'skill_kazoo'"));
 }
 
-TEST_F(SkillSoundPlayerTest, LeavesTheSkillsWhenItGoesAndKeepsAPlayerInstalledBefore) {
-    auto* player = audio->gameObject()->AddComponent<SkillSoundPlayer>(library);
+TEST_F(NamedSoundPlayerTest, LeavesTheSkillsWhenItGoesAndKeepsAPlayerInstalledBefore) {
+    auto* player = audio->gameObject()->AddComponent<NamedSoundPlayer>(library);
     engine::Object::Destroy(player);
     RunFrames(1);
     EXPECT_EQ(SkillSounds::Installed(), nullptr) << "no player is left dangling";
@@ -63,7 +77,7 @@ TEST_F(SkillSoundPlayerTest, LeavesTheSkillsWhenItGoesAndKeepsAPlayerInstalledBe
         void PlaySound(std::string_view) override {}
     } earlier;
     SkillSounds::Install(&earlier);
-    audio->gameObject()->AddComponent<SkillSoundPlayer>(library);
+    audio->gameObject()->AddComponent<NamedSoundPlayer>(library);
     EXPECT_EQ(SkillSounds::Installed(), &earlier);
     SkillSounds::Install(nullptr);
 }
