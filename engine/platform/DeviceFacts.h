@@ -22,8 +22,9 @@ struct DeviceFacts {
     int screenWidth = 0;
     int screenHeight = 0;
     float dpi = kDefaultDpi;
-    // The part of the screen nothing covers (notches, rounded corners); the whole screen
-    // on a desktop.
+    // The part of the screen nothing covers (notches, rounded corners), measured from the
+    // screen's lower-left corner as the interface's anchors are; the whole screen on a
+    // desktop.
     Area safeArea;
     std::string deviceName;
     std::string applicationVersion;
