@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
+#include "ui/DialogCanvas.h"
 
 namespace Corvane::Brasswing {
 
@@ -24,6 +25,7 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
         for (auto& pool : pooler->pools) pool.startingParent = pools->transform();
     }
     if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
+    if (assets.dialogs) objects.dialogs = DialogCanvas::Build(assets.dialogs);
     return objects;
 }
 

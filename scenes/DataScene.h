@@ -9,6 +9,7 @@
 #include "scenes/GameAssets.h"
 #include "skills/BoosterManager.h"
 #include "skills/SkillCollectedManager.h"
+#include "ui/DialogDB.h"
 
 namespace Corvane::Brasswing {
 
@@ -28,6 +29,7 @@ public:
         QuestController* quests = nullptr;
         ChestController* chests = nullptr;
         SkillCollectedManager* skills = nullptr;
+        DialogDB* dialogs = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

@@ -31,6 +31,8 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.collectedSkills = std::make_shared<const CollectedSkillAssets>(
         CollectedSkillAssets::Load(folder / CollectedSkillAssets::kFileName,
                                    {assets.References().isKnownPoolKey, assets.References().isKnownPicture}));
+    // After the sprites: the dialog layouts name sprites of the catalog.
+    assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
     return assets;
 }
 

@@ -10,6 +10,7 @@
 #include "prefabs/UnitAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
+#include "ui/DialogTypesSO.h"
 
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::BoosterAssets> boosters;
     Corvane::Brasswing::BoardAssets board;
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
+    std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
 };
 
 }  // namespace Corvane::Brasswing
