@@ -7,13 +7,16 @@
 #include "engine/ui/Text.h"
 #include "ui/DialogAnim.h"
 
+#include <vector>
+
 namespace Corvane::Brasswing {
 
 void Dialog::Awake() {
     m_title = FindText("Title");
     m_message = FindText("Message");
     m_anim = gameObject()->GetComponent<DialogAnim>();
-    if (engine::Button* close = FindButton("Close")) close->onClick.AddListener(engine::Action<>::Bind<&Dialog::Close>(this));
+    if (engine::Button* close = FindButton("Close"))
+        close->onClick.AddListener(engine::Action<>::Bind<&Dialog::Close>(this));
 }
 
 void Dialog::Start() {
@@ -50,13 +53,26 @@ void Dialog::DoClose() {
     engine::Object::Destroy(gameObject());
 }
 
+engine::Transform* Dialog::FindElement(const engine::Transform& root, std::string_view name) {
+    std::vector<engine::Transform*> level = root.children();
+    while (!level.empty()) {
+        std::vector<engine::Transform*> next;
+        for (engine::Transform* element : level) {
+            if (element->name() == name) return element;
+            next.insert(next.end(), element->children().begin(), element->children().end());
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
 engine::Button* Dialog::FindButton(std::string_view name) const {
-    engine::Transform* found = transform()->Find(name);
+    engine::Transform* found = FindElement(*transform(), name);
     return found != nullptr ? found->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
 engine::Text* Dialog::FindText(std::string_view name) const {
-    engine::Transform* found = transform()->Find(name);
+    engine::Transform* found = FindElement(*transform(), name);
     return found != nullptr ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 

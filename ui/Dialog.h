@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Transform;
 class Text;
 }  // namespace engine
 
@@ -42,6 +43,10 @@ public:
     // True once the dialog has closed; it never shows again.
     bool IsClosed() const { return m_closed; }
     DialogAnim* Anim() const { return m_anim.Get(); }
+
+    // The first element named name at any depth below root (breadth first), or null:
+    // layouts nest their buttons inside panels.
+    static engine::Transform* FindElement(const engine::Transform& root, std::string_view name);
 
     virtual void Show();
     // Only a showing dialog closes; any other call does nothing.

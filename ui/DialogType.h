@@ -35,7 +35,7 @@ inline constexpr int kDialogTypeCount = 17;
 template <>
 struct engine::EnumNames<Corvane::Brasswing::DialogType> {
     static constexpr std::array<std::string_view, Corvane::Brasswing::kDialogTypeCount> names{
-        "LevelSelection", "IAPShop",  "ShopDialog", "BoosterShop", "Setting",        "Pause",
-        "LevelFailed",    "RateUs",   "QuitGame",   "OpenChest",   "Reward",         "Message",
-        "OutOfCoin",      "Quest",    "LevelCompleted", "GunUnlocked", "ClaimLevelBonus"};
+        "LevelSelection", "IAPShop", "ShopDialog",     "BoosterShop", "Setting",        "Pause",
+        "LevelFailed",    "RateUs",  "QuitGame",       "OpenChest",   "Reward",         "Message",
+        "OutOfCoin",      "Quest",   "LevelCompleted", "GunUnlocked", "ClaimLevelBonus"};
 };

@@ -14,8 +14,7 @@ namespace {
 
 void RejectUnknownMembers(const engine::JsonNode& node, std::initializer_list<std::string_view> known) {
     for (const auto& [key, unused] : node.Value().items()) {
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            node[key].Fail("unknown member \"" + key + "\"");
+        if (std::find(known.begin(), known.end(), key) == known.end()) node[key].Fail("unknown member \"" + key + "\"");
     }
 }
 
@@ -38,8 +37,9 @@ DialogTypesSO DialogTypesSO::Load(const std::filesystem::path& file) {
 
     DialogTypesSO types;
     types.storeUrl = root["storeUrl"].AsString();
-    root["storeUrl"].Check(types.storeUrl.rfind("https://", 0) == 0 && engine::PlatformServices::IsOpenableUrl(types.storeUrl),
-                           "must be an https link");
+    root["storeUrl"].Check(
+        types.storeUrl.rfind("https://", 0) == 0 && engine::PlatformServices::IsOpenableUrl(types.storeUrl),
+        "must be an https link");
     types.rewardLine = ReadLayout(folder, root["rewardLine"]);
 
     for (const engine::JsonNode& entry : root["dialogs"].Items()) {

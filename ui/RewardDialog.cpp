@@ -24,17 +24,17 @@ void RewardDialog::AddSkillLine(const std::string& iconName, int amount) {
 
 void RewardDialog::AddLine(const std::string& iconName, int amount) {
     const DialogDB* manager = DialogDB::Ins();
-    engine::Transform* list = transform()->Find("Lines");
+    engine::Transform* list = FindElement(*transform(), "Lines");
     auto* listRect = list != nullptr ? list->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (manager == nullptr || manager->types() == nullptr || listRect == nullptr) {
         engine::Log::Warning("[Dialog] The reward dialog has no list to show its lines in");
         return;
     }
     engine::GameObject* line = engine::UiLayoutLoader::Instantiate(manager->types()->rewardLine, listRect);
-    if (engine::Transform* icon = line->transform()->Find("Icon")) {
+    if (engine::Transform* icon = FindElement(*line->transform(), "Icon")) {
         if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(iconName);
     }
-    if (engine::Transform* label = line->transform()->Find("Amount")) {
+    if (engine::Transform* label = FindElement(*line->transform(), "Amount")) {
         if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(fmt::format("x{}", amount));
     }
 }

@@ -15,8 +15,8 @@ bool HasSeams() { return engine::Runtime::Current().Find<ProgressionSeamSlots>()
 
 void RewardDialogOpener::OnEnable() {
     const DialogDB* manager = DialogDB::Ins();
-    const bool canShow = manager != nullptr && manager->types() != nullptr &&
-                         manager->types()->Template(DialogType::Reward) != nullptr;
+    const bool canShow =
+        manager != nullptr && manager->types() != nullptr && manager->types()->Template(DialogType::Reward) != nullptr;
     if (canShow && HasSeams()) ProgressionSeams::RewardDialogSlot().Install(this);
 }
 

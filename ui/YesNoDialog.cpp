@@ -9,7 +9,8 @@ void YesNoDialog::Awake() {
     Dialog::Awake();
     if (engine::Button* yes = FindButton("Yes"))
         yes->onClick.AddListener(engine::Action<>::Bind<&YesNoDialog::OnYesClick>(this));
-    if (engine::Button* no = FindButton("No")) no->onClick.AddListener(engine::Action<>::Bind<&YesNoDialog::OnNoClick>(this));
+    if (engine::Button* no = FindButton("No"))
+        no->onClick.AddListener(engine::Action<>::Bind<&YesNoDialog::OnNoClick>(this));
 }
 
 void YesNoDialog::Show() {
