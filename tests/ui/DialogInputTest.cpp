@@ -32,9 +32,11 @@ TEST_F(DialogInputTest, EscapeClosesTheCurrentDialogOnlyWhenItAllowsIt) {
         SCOPED_TRACE(enableEscape);
         Dialog* dialog = Open(DialogType::Message, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
         dialog->enableEscape = enableEscape;
+        const engine::Ref<Dialog> handle = dialog;
         RunFrames(1);
         PressEscape();
-        EXPECT_EQ(dialog->IsClosed(), enableEscape);
+        // A closed dialog is gone by the end of its frame.
+        EXPECT_EQ(!handle, enableEscape);
         EXPECT_EQ(manager->IsShowing(), !enableEscape);
         manager->CloseCurrent();
         RunFrames(1);
@@ -43,10 +45,10 @@ TEST_F(DialogInputTest, EscapeClosesTheCurrentDialogOnlyWhenItAllowsIt) {
 
 TEST_F(DialogInputTest, OneEscapeClosesOneDialogEvenWithTwoShowing) {
     Dialog* under = Open(DialogType::Message, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
-    Dialog* over = Open(DialogType::Message, ShowType::OVER_CURRENT);
+    const engine::Ref<Dialog> over = Open(DialogType::Message, ShowType::OVER_CURRENT);
     RunFrames(1);
     PressEscape();
-    EXPECT_TRUE(over->IsClosed());
+    EXPECT_FALSE(over);
     EXPECT_TRUE(under->IsShowing());
     EXPECT_EQ(manager->current(), under);
 }
@@ -72,8 +74,9 @@ TEST_F(DialogInputTest, APressOnADialogOrItsBackdropNeverReachesWhatIsBeneath) {
     EXPECT_EQ(world->presses, 0);
     EXPECT_TRUE(dialog->IsShowing());
 
+    const engine::Ref<Dialog> handle = dialog;
     Tap(CentreOf(dialog->gameObject(), "Close"));
-    EXPECT_TRUE(dialog->IsClosed());
+    EXPECT_FALSE(handle);
     EXPECT_FALSE(manager->IsShowing());
     EXPECT_EQ(beneathClicks, 0);
     RunFrames(1);

@@ -41,8 +41,9 @@ TEST_F(RewardDialogTest, AnOpenedChestShowsItsLinesAndLeavesTheQueue) {
         ASSERT_NE(amount, nullptr);
         EXPECT_EQ(amount->gameObject()->GetComponent<engine::Text>()->text(), "x" + std::to_string(lines[i].amount));
     }
+    const engine::Ref<Dialog> handle = reward;
     Tap(CentreOf(reward->gameObject(), "Close"));
-    EXPECT_TRUE(reward->IsClosed());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(RewardDialogTest, WhileAnotherChestWaitsTheRewardStacksOverTheDialogShown) {

@@ -43,9 +43,10 @@ TEST_F(YesNoDialogTest, AQuestionPausesTheGameAndEitherAnswerBringsItBack) {
         SCOPED_TRACE(c.answer);
         Dialog* quit = Open(DialogType::QuitGame, ShowType::REPLACE_CURRENT);
         EXPECT_EQ(GameController::state, GameState::Pausing);
+        const engine::Ref<Dialog> handle = quit;
         RunFrames(1);
         TapButton(quit, c.answer);
-        EXPECT_TRUE(quit->IsClosed());
+        EXPECT_FALSE(handle);
         EXPECT_FALSE(manager->IsShowing());
         EXPECT_EQ(GameController::state, GameState::Playing);
         EXPECT_EQ(engine::Application::quitRequested(), c.quits);
@@ -69,8 +70,9 @@ TEST_F(YesNoDialogTest, RatingMarksThePlayerAsRatedAndOpensTheStorePageFromTheAs
     Dialog* rate = Open(DialogType::RateUs, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
     RunFrames(1);
 
+    const engine::Ref<Dialog> handle = rate;
     TapButton(rate, "Yes");
-    EXPECT_TRUE(rate->IsClosed());
+    EXPECT_FALSE(handle);
     EXPECT_TRUE(UserDataHandler::Ins()->setting.isUserRated);
     EXPECT_EQ(openedUrls, std::vector<std::string>{manager->types()->storeUrl});
     EXPECT_EQ(GameController::state, GameState::Playing);
@@ -79,8 +81,9 @@ TEST_F(YesNoDialogTest, RatingMarksThePlayerAsRatedAndOpensTheStorePageFromTheAs
 TEST_F(YesNoDialogTest, DecliningToRateLeavesTheFlagAndOpensNothing) {
     Dialog* rate = Open(DialogType::RateUs, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
     RunFrames(1);
+    const engine::Ref<Dialog> handle = rate;
     TapButton(rate, "No");
-    EXPECT_TRUE(rate->IsClosed());
+    EXPECT_FALSE(handle);
     EXPECT_FALSE(UserDataHandler::Ins()->setting.isUserRated);
     EXPECT_TRUE(openedUrls.empty());
 }
