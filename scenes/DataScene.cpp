@@ -7,6 +7,7 @@
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
 #include "scenes/ScenePoolReturner.h"
+#include "ui/DialogCanvas.h"
 #include "ui/SetCam.h"
 
 namespace Corvane::Brasswing {
@@ -45,7 +46,11 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     }
     if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
     objects.fader = BuildScreenFader();
-    engine::GameObject::Create("Dialog Canvas")->AddComponent<Plexo::SetCam>();
+    if (assets.dialogs) objects.dialogs = DialogCanvas::Build(assets.dialogs);
+    // The dialog canvas follows the camera of whichever scene is loaded.
+    engine::GameObject* dialogCanvas = objects.dialogs != nullptr ? objects.dialogs->transform()->root()->gameObject()
+                                                                  : engine::GameObject::Create("Dialog Canvas");
+    dialogCanvas->AddComponent<Plexo::SetCam>();
     return objects;
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/GameAssets.h"
 #include "skills/BoosterManager.h"
 #include "skills/SkillCollectedManager.h"
+#include "ui/DialogDB.h"
 
 namespace Corvane::Brasswing {
 
@@ -33,6 +34,7 @@ public:
         SkillCollectedManager* skills = nullptr;
         AudioController* audio = nullptr;
         ScreenFader* fader = nullptr;
+        DialogDB* dialogs = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

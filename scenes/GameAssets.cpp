@@ -72,6 +72,8 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.audio = AudioAssets::Load(folder / "sounds");
     CheckSkillSounds(folder, *assets.collectedSkills, *assets.audio->library);
     CheckEffectSounds(folder, *assets.vfx, *assets.audio->library);
+    // After the sprites: the dialog layouts name sprites of the catalog.
+    assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
     return assets;
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/SceneFlowAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
+#include "ui/DialogTypesSO.h"
 #include "ui/VFXAssets.h"
 
 #include <filesystem>
@@ -53,6 +54,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::CollectedSkillAssets> collectedSkills;
     std::shared_ptr<const Corvane::Brasswing::AudioAssets> audio;
     std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
+    std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
 };
 
 }  // namespace Corvane::Brasswing

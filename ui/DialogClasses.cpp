@@ -1,0 +1,38 @@
+#include "ui/DialogClasses.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/Dialog.h"
+#include "ui/QuitGameDialog.h"
+#include "ui/RateDialog.h"
+#include "ui/RewardDialog.h"
+
+namespace Corvane::Brasswing {
+
+bool DialogClasses::Has(DialogType type) {
+    switch (type) {
+        case DialogType::Message:
+        case DialogType::QuitGame:
+        case DialogType::RateUs:
+        case DialogType::Reward:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Dialog* DialogClasses::Attach(DialogType type, engine::GameObject& object) {
+    switch (type) {
+        case DialogType::Message:
+            return object.AddComponent<Dialog>();
+        case DialogType::QuitGame:
+            return object.AddComponent<QuitGameDialog>();
+        case DialogType::RateUs:
+            return object.AddComponent<RateDialog>();
+        case DialogType::Reward:
+            return object.AddComponent<RewardDialog>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace Corvane::Brasswing
