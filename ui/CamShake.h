@@ -5,6 +5,8 @@
 #include "engine/core/Vector3.h"
 #include "framework/Singleton.h"
 
+#include <random>
+
 namespace Corvane::Brasswing {
 
 // Shakes a transform (the camera's) about the local position it had when the shake was
@@ -30,8 +32,11 @@ public:
     engine::Vector3 originalPos() const { return m_originalPos; }
 
 private:
+    engine::Vector3 InsideUnitSphere();
+
     bool m_canShake = false;
     engine::Vector3 m_originalPos;
+    std::minstd_rand m_shakeRandom{0x5eed};
 };
 
 }  // namespace Corvane::Brasswing

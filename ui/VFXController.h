@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     std::vector<std::string> m_sounds;
     Shake m_shake;
     bool m_showPending = false;
+    std::minstd_rand m_soundRandom{0x5eed};
 };
 
 }  // namespace Corvane::Brasswing

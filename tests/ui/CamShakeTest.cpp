@@ -29,6 +29,17 @@ protected:
     CamShake* shake = nullptr;
 };
 
+TEST_F(CamShakeTest, AShakeDrawsNothingFromTheGamesGenerator) {
+    // A shake is only seen: a seeded level must play the same with or without it.
+    engine::Random::InitState(11);
+    const float untouched = engine::Random::value();
+    engine::Random::InitState(11);
+    shake->ShakeTrigger(1.0f, 0.5f, 1.0f);
+    RunFrames(10);
+    EXPECT_NE(camera->localPosition(), kRest);
+    EXPECT_EQ(engine::Random::value(), untouched);
+}
+
 TEST_F(CamShakeTest, AShakeOfOneSecondCountedDownTwiceAsFastEndsAfterHalfASecondAtItsRecordedPlace) {
     EXPECT_EQ(shake->originalPos(), kRest) << "the place is recorded when the shake is enabled";
     shake->ShakeTrigger(1.0f, 0.5f, 2.0f);
