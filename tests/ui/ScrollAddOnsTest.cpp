@@ -3,8 +3,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "ui/SafeAreaFitter.h"
 #include "ui/ScrollButton.h"
@@ -14,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace Corvane::Brasswing {
 namespace {
 
@@ -23,30 +19,14 @@ using engine::RectTransform;
 
 class ScrollAddOnsTest : public test::UiTestScene {
 protected:
-    // A 300-high view at the bottom left over 20 rows of 50 (1000 high), held at its top.
-    engine::ScrollRect* MakeList() {
-        RectTransform* view = Element("view", Root(canvas), {{0, 0}, {300, 300}});
-        view->gameObject()->AddComponent<engine::Image>();
-        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-        content = Element("content", view, {{0, 0}, {300, 1000}});
-        content->SetAnchors({0, 1}, {0, 1});
-        content->SetPivot({0, 1});
-        content->SetAnchoredPosition({0, 0});
-        content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-        for (int row = 0; row < 20; ++row) Box("row" + std::to_string(row), content, {{0, 0}, {300, 50}});
-        scroll->SetContent(content);
-        scroll->SetHorizontal(false);
-        return scroll;
-    }
     ScrollButton* MakeHoldButton(const std::string& name, engine::UiRect rect) {
         return Box(name, Root(canvas), rect)->gameObject()->AddComponent<ScrollButton>();
     }
-
-    RectTransform* content = nullptr;
 };
 
 TEST_F(ScrollAddOnsTest, HoldingTheDownAndUpButtonsScrollsUntilTheListsEnds) {
     engine::ScrollRect* scroll = MakeList();
+    scroll->SetHorizontal(false);
     auto* scroller = scroll->gameObject()->AddComponent<ScrollViewWithButton>();
     ScrollButton* up = MakeHoldButton("up", {{400, 500}, {100, 100}});
     ScrollButton* down = MakeHoldButton("down", {{400, 300}, {100, 100}});
@@ -80,7 +60,7 @@ TEST_F(ScrollAddOnsTest, AListOpenedInADialogIsHeldAtItsStartForAQuarterSecond) 
     scroll->SetVerticalNormalizedPosition(0.0f);
     auto* fix = scroll->gameObject()->AddComponent<ScrollView_Fix>();
     RunFrames(1);
-    EXPECT_EQ(content->anchoredPosition(), (engine::Vector2{0.0f, 1.0f})) << "held at the start";
+    EXPECT_EQ(listContent->anchoredPosition(), (engine::Vector2{0.0f, 1.0f})) << "held at the start";
     RunFrames(12);
     EXPECT_LE(fix->waitingTime(), 0.0f) << "the hold ends after a quarter second";
     scroll->SetVerticalNormalizedPosition(0.0f);

@@ -35,23 +35,7 @@ protected:
         return slider;
     }
 
-    // A 300-high view at the bottom of the screen over a list of 20 rows of 50 (1000 high).
-    engine::ScrollRect* MakeList() {
-        RectTransform* view = Element("view", Root(canvas), {{0, 0}, {300, 300}});
-        view->gameObject()->AddComponent<engine::Image>();
-        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-        content = Element("content", view, {{0, 0}, {300, 1000}});
-        content->SetAnchors({0, 1}, {0, 1});
-        content->SetPivot({0, 1});
-        content->SetAnchoredPosition({0, 0});
-        content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-        for (int row = 0; row < 20; ++row) Box("row" + std::to_string(row), content, {{0, 0}, {300, 50}});
-        scroll->SetContent(content);
-        return scroll;
-    }
-
     std::vector<float> changes;
-    RectTransform* content = nullptr;
 };
 
 TEST_F(ControlsTest, SliderValuesAreClampedRoundedAndReported) {
@@ -119,7 +103,7 @@ TEST_F(ControlsTest, NormalisedPositionStaysInsideItsBounds) {
     for (const Case& c : cases) {
         scroll->SetVerticalNormalizedPosition(c.set);
         EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), c.expected) << "set " << c.set;
-        EXPECT_FLOAT_EQ(content->rect().max().y, c.contentTop) << "set " << c.set;
+        EXPECT_FLOAT_EQ(listContent->rect().max().y, c.contentTop) << "set " << c.set;
     }
 }
 
@@ -139,7 +123,7 @@ TEST_F(ControlsTest, ScrollDragGlidesOnAndSettlesInsideTheList) {
     Drag({150, 50}, {150, 290}, 2);
     RunFrames(120);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f) << "flung past the end it stops at the end";
-    EXPECT_FLOAT_EQ(content->rect().min.y, 0.0f) << "no gap below the last row";
+    EXPECT_FLOAT_EQ(listContent->rect().min.y, 0.0f) << "no gap below the last row";
 
     scroll->SetVerticalNormalizedPosition(1.0f);
     Drag({150, 250}, {150, 100}, 2);
@@ -155,7 +139,7 @@ TEST_F(ControlsTest, ScrollViewClipsItsContentForHits) {
     // The list comes later, so its rows would lie over the button if they were not clipped.
     engine::ScrollRect* scroll = MakeList();
     scroll->SetVerticalNormalizedPosition(0.0f);
-    ASSERT_GT(content->rect().max().y, 400.0f) << "rows reach over the button";
+    ASSERT_GT(listContent->rect().max().y, 400.0f) << "rows reach over the button";
     Tap({150, 350});
     EXPECT_EQ(clicks, 1) << "rows scrolled out of the view do not cover what lies there";
 }

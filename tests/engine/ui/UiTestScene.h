@@ -10,6 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/HeadlessTest.h"
 
 #include <memory>
@@ -64,6 +66,22 @@ protected:
         return button;
     }
 
+    // A 300-high view at the bottom left over a list of 20 rows of 50 (1000 high), held at
+    // its top; the rows' parent is `listContent`.
+    engine::ScrollRect* MakeList() {
+        engine::RectTransform* view = Element("view", Root(canvas), {{0, 0}, {300, 300}});
+        view->gameObject()->AddComponent<engine::Image>();
+        auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        listContent = Element("content", view, {{0, 0}, {300, 1000}});
+        listContent->SetAnchors({0, 1}, {0, 1});
+        listContent->SetPivot({0, 1});
+        listContent->SetAnchoredPosition({0, 0});
+        listContent->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+        for (int row = 0; row < 20; ++row) Box("row" + std::to_string(row), listContent, {{0, 0}, {300, 50}});
+        scroll->SetContent(listContent);
+        return scroll;
+    }
+
     int NextFrame() const { return script->frame() + 1; }
     // A press and release at point on the next two frames.
     void Tap(engine::Vector2 point) {
@@ -80,6 +98,7 @@ protected:
     std::unique_ptr<engine::InputSystem> input;
     engine::EventSystem* events = nullptr;
     engine::Canvas* canvas = nullptr;
+    engine::RectTransform* listContent = nullptr;
 };
 
 }  // namespace test
