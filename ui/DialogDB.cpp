@@ -1,5 +1,7 @@
 #include "ui/DialogDB.h"
 
+#include "engine/core/Time.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -152,7 +154,16 @@ void DialogDB::Clear() {
     m_dialogs.clear();
 }
 
+void DialogDB::OnEnable() { IQuitDialogHost::Register(this); }
+
 void DialogDB::Update() { WatchBackKey(engine::EventSystem::current()); }
+
+bool DialogDB::IsShowingDialog() const { return IsShowing() || m_backKeyFrame == engine::Time::frameCount(); }
+
+void DialogDB::ShowQuitGameDialog() {
+    m_backKeyFrame = engine::Time::frameCount();
+    Show(DialogType::QuitGame, ShowType::REPLACE_CURRENT);
+}
 
 void DialogDB::OnDisable() { WatchBackKey(nullptr); }
 
@@ -169,8 +180,11 @@ void DialogDB::WatchBackKey(engine::EventSystem* events) {
 // One press closes one dialog: the top one, if it lets Escape close it. A dialog left
 // visible beneath an over-current one does not get to close the top one for it.
 void DialogDB::OnBackKey() {
+    if (m_backKeyFrame == engine::Time::frameCount()) return;  // this press already did its one thing
     Dialog* dialog = current();
-    if (dialog != nullptr && dialog->IsShowing() && dialog->enableEscape) dialog->Close();
+    if (dialog == nullptr || !dialog->IsShowing() || !dialog->enableEscape) return;
+    m_backKeyFrame = engine::Time::frameCount();
+    dialog->Close();
 }
 
 }  // namespace Corvane::Brasswing

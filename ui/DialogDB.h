@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/IQuitDialogHost.h"
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/Singleton.h"
@@ -24,7 +26,7 @@ class Dialog;
 //   Dialog* message = DialogDB::Ins()->GetDialog(DialogType::Message);
 //   message->message()->SetText("Purchase complete");
 //   DialogDB::Ins()->Show(message, ShowType::REPLACE_CURRENT);
-class DialogDB final : public Singleton<DialogDB> {
+class DialogDB final : public Singleton<DialogDB>, public IQuitDialogHost {
 public:
     void SetTypes(std::shared_ptr<const DialogTypesSO> types) { m_types = std::move(types); }
     const DialogTypesSO* types() const { return m_types.get(); }
@@ -56,6 +58,12 @@ public:
     void OnOneDialogOpened(Dialog* dialog);
     void OnOneDialogClosed(Dialog* dialog);
 
+    // What the menu's back key asks. One Escape does one thing: a dialog it closed this
+    // frame still counts as showing, and the quit dialog it opened is not closed by it.
+    bool IsShowingDialog() const override;
+    void ShowQuitGameDialog() override;
+
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -73,6 +81,8 @@ private:
     engine::Ref<Dialog> m_current;
     std::vector<engine::Ref<Dialog>> m_dialogs;
     engine::Ref<engine::EventSystem> m_backKeySource;
+    // The frame in which the back key last closed or opened a dialog (-1: never).
+    long m_backKeyFrame = -1;
 };
 
 }  // namespace Corvane::Brasswing

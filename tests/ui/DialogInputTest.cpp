@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "level/FirstSceneController.h"
 #include "tests/ui/DialogTestScene.h"
 #include "ui/OpenDialogBtn.h"
 
@@ -51,6 +52,41 @@ TEST_F(DialogInputTest, OneEscapeClosesOneDialogEvenWithTwoShowing) {
     EXPECT_FALSE(over);
     EXPECT_TRUE(under->IsShowing());
     EXPECT_EQ(manager->current(), under);
+}
+
+// The menu's back key: with no dialog it asks to quit; one press does one thing, whichever
+// of the menu and the dialog manager hears it first.
+TEST_F(DialogInputTest, EscapeInTheMenuOpensTheQuitDialogAndOnePressDoesOneThing) {
+    for (const bool menuFirst : {true, false}) {
+        SCOPED_TRACE(menuFirst ? "the menu hears the key first" : "the dialog manager hears it first");
+        engine::GameObject* menu = engine::GameObject::Create("First Scene Controller");
+        menu->AddComponent<FirstSceneController>();
+        // Behaviours run in creation order: an event system made after the menu reports the
+        // key after the menu has read it.
+        engine::GameObject* laterEvents = nullptr;
+        if (menuFirst) {
+            events->gameObject()->SetActive(false);
+            laterEvents = engine::GameObject::Create("Later Event System");
+            laterEvents->AddComponent<engine::EventSystem>();
+        }
+        RunFrames(1);
+        PressEscape();
+        ASSERT_TRUE(manager->IsShowing(DialogType::QuitGame)) << "no dialog: Escape asks to quit";
+        EXPECT_EQ(manager->Stack().size(), 1u);
+
+        PressEscape();
+        EXPECT_FALSE(manager->IsShowing()) << "the next press closes it, and opens nothing";
+
+        Open(DialogType::Message, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
+        RunFrames(1);
+        PressEscape();
+        EXPECT_FALSE(manager->IsShowing()) << "a press that closes a dialog does not also ask to quit";
+
+        engine::Object::Destroy(menu);
+        if (laterEvents != nullptr) engine::Object::Destroy(laterEvents);
+        events->gameObject()->SetActive(true);
+        RunFrames(2);
+    }
 }
 
 TEST_F(DialogInputTest, TheRewardDialogTemplateIgnoresEscape) {
