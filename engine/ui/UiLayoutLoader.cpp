@@ -185,7 +185,7 @@ void AddFitter(GameObject* object, UiElementSpec::Fit fit) {
     if (fit != UiElementSpec::Fit::Horizontal) fitter->SetVerticalFit(Mode::PreferredSize);
 }
 
-// The object children of the spec go under: a scroll view's content, the element itself
+// Where the element's authored children go: a scroll view's content, the element itself
 // otherwise.
 RectTransform* BuildBody(GameObject* object, const UiElementSpec& spec) {
     auto* rect = object->GetComponent<RectTransform>();
