@@ -14,27 +14,14 @@ using engine::JsonNode;
 
 constexpr float kMaxDistance = 100.0f;
 
-void RequireKnownMembers(const JsonNode& node, std::initializer_list<std::string_view> known) {
-    node.Check(node.Value().is_object(), "expected object, got " + std::string(engine::JsonTypeName(node.Value())));
-    for (const auto& item : node.Value().items()) {
-        if (std::find(known.begin(), known.end(), item.key()) == known.end()) node[item.key()].Fail("unknown field");
-    }
-}
-
-std::string NonEmpty(const JsonNode& node) {
-    std::string text = node.AsString();
-    node.Check(!text.empty(), "must not be empty");
-    return text;
-}
-
 std::string Sprite(const JsonNode& node, const CombatAssets::SpriteCheck& isSprite) {
-    std::string sprite = NonEmpty(node);
+    std::string sprite = node.AsNonEmptyString();
     if (isSprite) node.Check(isSprite(sprite), "unknown sprite \"" + sprite + "\"");
     return sprite;
 }
 
 std::string PoolKey(const JsonNode& node, const CombatAssets::PoolKeyCheck& isPoolKey) {
-    std::string key = NonEmpty(node);
+    std::string key = node.AsNonEmptyString();
     if (isPoolKey) node.Check(isPoolKey(key), "unknown pool key \"" + key + "\" (no pool has it)");
     return key;
 }
@@ -58,7 +45,7 @@ void CheckRange(const JsonNode& node, std::string_view minName, std::string_view
 }
 
 CombatAssets::PhysicsLayers ReadLayers(const JsonNode& node) {
-    RequireKnownMembers(node, {"enemy", "shield", "deadEnemy"});
+    node.RequireKnownMembers({"enemy", "shield", "deadEnemy"});
     const int last = engine::LayerMask::kLayerCount - 1;
     CombatAssets::PhysicsLayers layers;
     layers.enemy = node["enemy"].AsInt(0, last);
@@ -70,22 +57,23 @@ CombatAssets::PhysicsLayers ReadLayers(const JsonNode& node) {
 }
 
 CombatAssets::Effect ReadEffect(const JsonNode& node, const CombatAssets::SpriteCheck& isSprite) {
-    RequireKnownMembers(node, {"id", "sprite", "lifetime", "scale"});
-    return {NonEmpty(node["id"]), Sprite(node["sprite"], isSprite), node["lifetime"].AsFloat(0.01f, 60.0f),
+    node.RequireKnownMembers({"id", "sprite", "lifetime", "scale"});
+    return {node["id"].AsNonEmptyString(), Sprite(node["sprite"], isSprite), node["lifetime"].AsFloat(0.01f, 60.0f),
             node["scale"].AsFloat(0.01f, 100.0f)};
 }
 
 CombatAssets::Explosion ReadExplosion(const JsonNode& node, const CombatAssets::SpriteCheck& isSprite) {
-    RequireKnownMembers(node, {"id", "sprite", "radius", "damage", "lifetime"});
-    return {NonEmpty(node["id"]), Sprite(node["sprite"], isSprite), node["radius"].AsFloat(0.01f, kMaxDistance),
-            node["damage"].AsFloat(0.0f), node["lifetime"].AsFloat(0.01f, 60.0f)};
+    node.RequireKnownMembers({"id", "sprite", "radius", "damage", "lifetime"});
+    return {node["id"].AsNonEmptyString(), Sprite(node["sprite"], isSprite),
+            node["radius"].AsFloat(0.01f, kMaxDistance), node["damage"].AsFloat(0.0f),
+            node["lifetime"].AsFloat(0.01f, 60.0f)};
 }
 
 std::shared_ptr<BundleRewardSO> ReadBundleReward(const JsonNode& node) {
-    RequireKnownMembers(node,
-                        {"id", "minCoinBonus", "maxCoinBonus", "minSkillBonus", "maxSkillBonus", "numberSkillBonus"});
+    node.RequireKnownMembers(
+        {"id", "minCoinBonus", "maxCoinBonus", "minSkillBonus", "maxSkillBonus", "numberSkillBonus"});
     auto reward = std::make_shared<BundleRewardSO>();
-    reward->id = NonEmpty(node["id"]);
+    reward->id = node["id"].AsNonEmptyString();
     CheckRange(node, "minCoinBonus", "maxCoinBonus", reward->minCoinBonus, reward->maxCoinBonus);
     CheckRange(node, "minSkillBonus", "maxSkillBonus", reward->minSkillBonus, reward->maxSkillBonus);
     reward->numberSkillBonus = node["numberSkillBonus"].AsInt(0);
@@ -94,9 +82,9 @@ std::shared_ptr<BundleRewardSO> ReadBundleReward(const JsonNode& node) {
 
 CombatAssets::Collectable ReadCollectable(const JsonNode& node, const CombatAssets& assets,
                                           const CombatAssets::SpriteCheck& isSprite) {
-    RequireKnownMembers(node, {"id", "kind", "sprite", "minBonus", "maxBonus", "bundleReward"});
+    node.RequireKnownMembers({"id", "kind", "sprite", "minBonus", "maxBonus", "bundleReward"});
     CombatAssets::Collectable collectable;
-    collectable.id = NonEmpty(node["id"]);
+    collectable.id = node["id"].AsNonEmptyString();
     const std::string kind = node["kind"].AsString();
     if (kind == "coin")
         collectable.kind = CombatAssets::CollectableKind::Coin;
@@ -111,7 +99,7 @@ CombatAssets::Collectable ReadCollectable(const JsonNode& node, const CombatAsse
     collectable.stat->id = collectable.id;
     CheckRange(node, "minBonus", "maxBonus", collectable.stat->minBonus, collectable.stat->maxBonus);
     if (collectable.kind == CombatAssets::CollectableKind::Chest) {
-        const std::string reward = NonEmpty(node["bundleReward"]);
+        const std::string reward = node["bundleReward"].AsNonEmptyString();
         const auto found = assets.bundleRewards.find(reward);
         node["bundleReward"].Check(found != assets.bundleRewards.end(), "no bundle reward \"" + reward + "\"");
         collectable.bundleReward = found->second;
@@ -122,13 +110,13 @@ CombatAssets::Collectable ReadCollectable(const JsonNode& node, const CombatAsse
 }
 
 std::shared_ptr<CollectableGroupSO> ReadDropTable(const JsonNode& node, const CombatAssets::PoolKeyCheck& isPoolKey) {
-    RequireKnownMembers(node, {"id", "collectableItems"});
+    node.RequireKnownMembers({"id", "collectableItems"});
     auto table = std::make_shared<CollectableGroupSO>();
-    table->id = NonEmpty(node["id"]);
+    table->id = node["id"].AsNonEmptyString();
     const JsonNode items = node["collectableItems"];
     items.Check(items.Size() > 0, "must list at least one collectable");
     for (const JsonNode& item : items.Items()) {
-        RequireKnownMembers(item, {"poolKey", "spawnRate"});
+        item.RequireKnownMembers({"poolKey", "spawnRate"});
         CollectableItem entry;
         entry.poolKey = PoolKey(item["poolKey"], isPoolKey);
         entry.spawnRate = item["spawnRate"].AsFloat(0.0f, 1e6f);
@@ -139,10 +127,10 @@ std::shared_ptr<CollectableGroupSO> ReadDropTable(const JsonNode& node, const Co
 
 CombatAssets::Enemy ReadEnemy(const JsonNode& node, const CombatAssets& assets,
                               const CombatAssets::PoolKeyCheck& isPoolKey, const CombatAssets::EnemyCheck& isEnemy) {
-    RequireKnownMembers(node, {"id", "weapon", "searchRadius", "explosionVfxPool", "probeDistance", "probeOffset",
-                               "hpBarOffset", "hpBarScale", "spawnOffset", "colliderSize", "dropTable"});
+    node.RequireKnownMembers({"id", "weapon", "searchRadius", "explosionVfxPool", "probeDistance", "probeOffset",
+                              "hpBarOffset", "hpBarScale", "spawnOffset", "colliderSize", "dropTable"});
     CombatAssets::Enemy enemy;
-    enemy.id = NonEmpty(node["id"]);
+    enemy.id = node["id"].AsNonEmptyString();
     if (isEnemy) node["id"].Check(isEnemy(enemy.id), "no enemy stat \"" + enemy.id + "\"");
     const std::string weapon = node["weapon"].AsString();
     if (weapon == "melee")
@@ -164,7 +152,7 @@ CombatAssets::Enemy ReadEnemy(const JsonNode& node, const CombatAssets& assets,
     enemy.hpBarScale = ReadVector3(node["hpBarScale"]);
     enemy.spawnOffset = ReadVector3(node["spawnOffset"]);
     enemy.colliderSize = ReadSize(node["colliderSize"]);
-    const std::string table = NonEmpty(node["dropTable"]);
+    const std::string table = node["dropTable"].AsNonEmptyString();
     const auto found = assets.dropTables.find(table);
     node["dropTable"].Check(found != assets.dropTables.end(), "no drop table \"" + table + "\"");
     enemy.dropTable = found->second;
@@ -183,8 +171,8 @@ CombatAssets CombatAssets::Load(const std::filesystem::path& file, const Referen
     const PoolKeyCheck& isPoolKey = references.isPoolKey;
     engine::JsonFileReader reader(file);
     const JsonNode root = reader.Root();
-    RequireKnownMembers(root, {"physicsLayers", "effects", "explosions", "bundleRewards", "collectables", "dropTables",
-                               "healthBar", "damageText", "enemyEffects", "shield", "enemies"});
+    root.RequireKnownMembers({"physicsLayers", "effects", "explosions", "bundleRewards", "collectables", "dropTables",
+                              "healthBar", "damageText", "enemyEffects", "shield", "enemies"});
     CombatAssets assets;
     assets.layers = ReadLayers(root["physicsLayers"]);
     for (const JsonNode& node : root["effects"].Items()) {
@@ -213,17 +201,17 @@ CombatAssets CombatAssets::Load(const std::filesystem::path& file, const Referen
         assets.dropTables[table->id] = table;
     }
     const JsonNode bar = root["healthBar"];
-    RequireKnownMembers(bar, {"id", "width"});
+    bar.RequireKnownMembers({"id", "width"});
     assets.healthBar = {PoolKey(bar["id"], isPoolKey), bar["width"].AsFloat(0.01f, kMaxDistance)};
     const JsonNode text = root["damageText"];
-    RequireKnownMembers(text, {"id", "riseSpeed", "lifetime", "size"});
+    text.RequireKnownMembers({"id", "riseSpeed", "lifetime", "size"});
     assets.damageText = {PoolKey(text["id"], isPoolKey), text["riseSpeed"].AsFloat(0.0f, kMaxDistance),
                          text["lifetime"].AsFloat(0.01f, 60.0f), text["size"].AsFloat(0.01f, kMaxDistance)};
     const JsonNode effects = root["enemyEffects"];
-    RequireKnownMembers(effects, {"appear", "death"});
+    effects.RequireKnownMembers({"appear", "death"});
     assets.enemyEffects = {PoolKey(effects["appear"], isPoolKey), PoolKey(effects["death"], isPoolKey)};
     const JsonNode shield = root["shield"];
-    RequireKnownMembers(shield, {"hitVfx", "colliderSize", "battleWallSize"});
+    shield.RequireKnownMembers({"hitVfx", "colliderSize", "battleWallSize"});
     assets.shield = {PoolKey(shield["hitVfx"], isPoolKey), ReadSize(shield["colliderSize"]),
                      ReadSize(shield["battleWallSize"])};
     for (const JsonNode& node : root["enemies"].Items()) {

@@ -17,21 +17,8 @@ constexpr float kMaxDistance = 100.0f;
 constexpr float kMaxSeconds = 3600.0f;
 constexpr float kMaxSpeed = 1000.0f;
 
-void RequireKnownMembers(const JsonNode& node, std::initializer_list<std::string_view> known) {
-    node.Check(node.Value().is_object(), "expected object, got " + std::string(engine::JsonTypeName(node.Value())));
-    for (const auto& item : node.Value().items()) {
-        if (std::find(known.begin(), known.end(), item.key()) == known.end()) node[item.key()].Fail("unknown field");
-    }
-}
-
-std::string NonEmpty(const JsonNode& node) {
-    std::string text = node.AsString();
-    node.Check(!text.empty(), "must not be empty");
-    return text;
-}
-
 std::string Checked(const JsonNode& node, const CollectedSkillAssets::NameCheck& isKnown, std::string_view what) {
-    std::string name = NonEmpty(node);
+    std::string name = node.AsNonEmptyString();
     if (isKnown) node.Check(isKnown(name), "unknown " + std::string(what) + " \"" + name + "\"");
     return name;
 }
@@ -63,7 +50,7 @@ void ReadCommon(const JsonNode& node, SkillCollectedSO& stat, const CollectedSki
 }
 
 CollectedSkillAssets::RainScan ReadScan(const JsonNode& node) {
-    RequireKnownMembers(node, {"layer", "center", "radius", "spawnPoints"});
+    node.RequireKnownMembers({"layer", "center", "radius", "spawnPoints"});
     CollectedSkillAssets::RainScan scan;
     scan.layer = node["layer"].AsInt(0, engine::LayerMask::kLayerCount - 1);
     scan.center = ReadPoint(node["center"]);
@@ -78,13 +65,13 @@ CollectedSkillAssets::Skill ReadSkill(const JsonNode& node, const CollectedSkill
     CollectedSkillAssets::Skill skill;
     skill.type = ReadType(node["type"]);
     if (!IsRain(skill.type)) {
-        RequireKnownMembers(node, {"type", "timeTrigger", "cooldownTime", "capacity", "skillIcon", "triggerSoundFx"});
+        node.RequireKnownMembers({"type", "timeTrigger", "cooldownTime", "capacity", "skillIcon", "triggerSoundFx"});
         skill.stat = std::make_shared<SkillCollectedSO>();
         ReadCommon(node, *skill.stat, references);
         return skill;
     }
-    RequireKnownMembers(node, {"type", "timeTrigger", "cooldownTime", "capacity", "skillIcon", "triggerSoundFx",
-                               "numberOfBullet", "damage", "damageMissRange", "bulletPoolKey", "scan"});
+    node.RequireKnownMembers({"type", "timeTrigger", "cooldownTime", "capacity", "skillIcon", "triggerSoundFx",
+                              "numberOfBullet", "damage", "damageMissRange", "bulletPoolKey", "scan"});
     auto rain = std::make_shared<RainOfBulletSO>();
     ReadCommon(node, *rain, references);
     rain->numberOfBullet = node["numberOfBullet"].AsInt(1, 1000);
@@ -97,8 +84,8 @@ CollectedSkillAssets::Skill ReadSkill(const JsonNode& node, const CollectedSkill
 }
 
 CollectedSkillAssets::Bullet ReadBullet(const JsonNode& node, const CollectedSkillAssets::References& references) {
-    RequireKnownMembers(node, {"key", "kind", "sprite", "spriteRotation", "scale", "minSpeed", "maxSpeed", "hitPoolKey",
-                               "colliderRadius", "lifetime", "mass"});
+    node.RequireKnownMembers({"key", "kind", "sprite", "spriteRotation", "scale", "minSpeed", "maxSpeed", "hitPoolKey",
+                              "colliderRadius", "lifetime", "mass"});
     CollectedSkillAssets::Bullet bullet;
     bullet.key = Checked(node["key"], references.isPoolKey, "pool key");
     const std::string kind = node["kind"].AsString();
@@ -130,7 +117,7 @@ CollectedSkillAssets::Bullet ReadBullet(const JsonNode& node, const CollectedSki
 CollectedSkillAssets CollectedSkillAssets::Load(const std::filesystem::path& file, const References& references) {
     engine::JsonFileReader reader(file);
     const JsonNode root = reader.Root();
-    RequireKnownMembers(root, {"description", "skills", "bullets"});
+    root.RequireKnownMembers({"description", "skills", "bullets"});
     CollectedSkillAssets assets;
     for (const JsonNode& node : root["bullets"].Items()) {
         Bullet bullet = ReadBullet(node, references);

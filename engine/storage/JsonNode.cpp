@@ -1,5 +1,6 @@
 #include "engine/storage/JsonNode.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -62,6 +63,19 @@ std::string JsonNode::AsString() const {
     JsonCodec<std::string>::Read(*m_value, value, context);
     ThrowFirst(context.Issues());
     return value;
+}
+
+std::string JsonNode::AsNonEmptyString() const {
+    std::string text = AsString();
+    Check(!text.empty(), "must not be empty");
+    return text;
+}
+
+void JsonNode::RequireKnownMembers(std::initializer_list<std::string_view> known) const {
+    Check(m_value->is_object(), "expected object, got " + std::string(JsonTypeName(*m_value)));
+    for (const auto& item : m_value->items()) {
+        if (std::find(known.begin(), known.end(), item.key()) == known.end()) (*this)[item.key()].Fail("unknown field");
+    }
 }
 
 int JsonNode::AsInt(int min, int max) const {

@@ -4,6 +4,7 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
 
     bool AsBool() const;
     std::string AsString() const;
+    // A string that must not be empty ("must not be empty").
+    std::string AsNonEmptyString() const;
     int AsInt(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     float AsFloat(float min = std::numeric_limits<float>::lowest(),
                   float max = std::numeric_limits<float>::max()) const;
@@ -48,6 +51,9 @@ public:
         options.optionalMembers = std::move(optionalMembers);
         ThrowFirst(JsonRecord::FromJson(*m_value, record, std::move(options)));
     }
+
+    // An object whose members are all among known ("unknown field" names the first other).
+    void RequireKnownMembers(std::initializer_list<std::string_view> known) const;
 
     // Throws unless the condition holds: node.Check(max > min, "must be above min").
     void Check(bool condition, std::string_view problem) const;
