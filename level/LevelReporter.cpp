@@ -50,8 +50,12 @@ void LevelReporter::Toggle(bool on, Id id) {
         ActionManagerExtension::RemoveActionEvent(this, id, callback);
 }
 
+std::string LevelReporter::Stamped(const std::string& line) {
+    return fmt::format("[{:6.1f} s] {}", engine::Time::time(), line);
+}
+
 void LevelReporter::Say(const std::string& line) const {
-    if (m_report) m_report(fmt::format("[{:6.1f} s] {}", engine::Time::time(), line));
+    if (m_report) m_report(Stamped(line));
 }
 
 std::string LevelReporter::ShieldText() const {

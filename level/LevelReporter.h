@@ -28,6 +28,9 @@ public:
     void OnDisable() override { Listen(false); }
 
     int killed() const { return m_killed; }
+
+    // The line as a headless run prints it: "[  12.3 s] line", with the game time.
+    static std::string Stamped(const std::string& line);
     int coinsEarned() const { return m_coinsEarned; }
 
 private:

@@ -1,9 +1,9 @@
 #include "skills/SkillReporter.h"
 
 #include "engine/core/Action.h"
-#include "engine/core/Time.h"
 #include "framework/ActionManagerExtension.h"
 #include "framework/GameplayAction.h"
+#include "level/LevelReporter.h"
 #include "skills/BoosterController.h"
 #include "skills/BoosterManager.h"
 #include "skills/SkillCollectedManager.h"
@@ -100,7 +100,7 @@ void SkillReporter::OnBoosterBought(const std::any&) {
 }
 
 void SkillReporter::Say(const std::string& line) const {
-    if (m_report) m_report(fmt::format("[{:6.1f} s] {}", engine::Time::time(), line));
+    if (m_report) m_report(LevelReporter::Stamped(line));
 }
 
 }  // namespace Corvane::Brasswing
