@@ -10,6 +10,7 @@
 #include "level/GameController.h"
 #include "level/Vorn_WaveController.h"
 #include "progression/ProgressionSeams.h"
+#include "ui/UiSeams.h"
 
 namespace Corvane::Brasswing {
 
@@ -30,6 +31,7 @@ void GameRuntime::Install(engine::Runtime& runtime) {
     CombatSeams::InstallState(runtime);
     BoardController::InstallState(runtime);
     ProgressionSeams::InstallState(runtime);
+    UiSeams::InstallState(runtime);
 }
 
 }  // namespace Corvane::Brasswing

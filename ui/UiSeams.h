@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Runtime.h"
+#include "framework/Installed.h"
+#include "ui/IAdsController.h"
+
+namespace Corvane::Brasswing {
+
+// The installed pieces the interface reaches through its seams, kept in the Runtime.
+struct UiSeamSlots {
+    Installed<IAdsController> ads;
+};
+
+// Where the dialogs find the ad controller a later module provides. The store (or a test)
+// installs it and removes it when it goes; nothing installed means no ads.
+class UiSeams {
+public:
+    // Gives a Runtime the empty seams; whoever makes a Runtime for the game installs them.
+    static void InstallState(engine::Runtime& runtime);
+
+    // The slot to install the ad controller into; the Runtime must have the seams.
+    static Installed<IAdsController>& AdsSlot();
+    // The installed ad controller; null when none is, or the Runtime has no seams at all.
+    static IAdsController* Ads();
+};
+
+}  // namespace Corvane::Brasswing
