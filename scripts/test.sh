@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 extra=(-DBRASSWING_WERROR=$werror)
