@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorControllers.h"
+#include "prefabs/AdPrefabs.h"
 #include "prefabs/AudioPrefab.h"
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
@@ -51,6 +52,9 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     engine::GameObject* dialogCanvas = objects.dialogs != nullptr ? objects.dialogs->transform()->root()->gameObject()
                                                                   : engine::GameObject::Create("Dialog Canvas");
     dialogCanvas->AddComponent<Plexo::SetCam>();
+    // After the catalog and the dialogs: the ad controller takes the saved "ads removed"
+    // flag from the one and answers the other.
+    if (assets.ads) objects.ads = AdPrefabs::Build(*assets.ads);
     return objects;
 }
 

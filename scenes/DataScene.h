@@ -11,6 +11,7 @@
 #include "scenes/GameAssets.h"
 #include "skills/BoosterManager.h"
 #include "skills/SkillCollectedManager.h"
+#include "store/AdManager.h"
 #include "ui/DialogDB.h"
 
 namespace Corvane::Brasswing {
@@ -35,6 +36,7 @@ public:
         AudioController* audio = nullptr;
         ScreenFader* fader = nullptr;
         DialogDB* dialogs = nullptr;
+        AdManager* ads = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

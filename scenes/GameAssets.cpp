@@ -74,6 +74,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     CheckEffectSounds(folder, *assets.vfx, *assets.audio->library);
     // After the sprites: the dialog layouts name sprites of the catalog.
     assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
+    assets.ads = std::make_shared<const AdAssets>(AdAssets::Load(folder / AdAssets::kFileName));
     return assets;
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/SceneFlowAssets.h"
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
+#include "store/AdAssets.h"
 #include "ui/DialogTypesSO.h"
 #include "ui/VFXAssets.h"
 
@@ -55,6 +56,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::AudioAssets> audio;
     std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
     std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
+    std::shared_ptr<const Corvane::Brasswing::AdAssets> ads;
 };
 
 }  // namespace Corvane::Brasswing

@@ -39,7 +39,7 @@ TEST_F(DataSceneTest, MissingPiecesOfHigherLayersAreReported) {
     engine::LogCapture log;
     const DataScene::Objects objects = test::StartDataScene(runner, *assets);
     EXPECT_FALSE(log.Contains("No audio installed")) << "the data scene carries the audio";
-    EXPECT_TRUE(log.Contains("No ads controller installed"));
+    EXPECT_FALSE(log.Contains("No ads controller installed")) << "the data scene carries the ad controller";
 
     objects.saveData->coin = 1'000'000;
     int outcomes = 0;
