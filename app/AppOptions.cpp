@@ -92,6 +92,7 @@ std::string CheckCombinations(const AppOptions& options) {
     // From the loading screen the player picks the level in the menu and plays it.
     if (options.scene == "start" && (options.level || options.autoplay))
         return "--scene start opens the menu; it cannot be combined with --level or --autoplay";
+    if (options.campaign && !options.autoplay) return "--campaign is how the autoplayer spends; it needs --autoplay";
     return {};
 }
 
@@ -124,6 +125,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--autoplay", options.autoplay,
                  "A simple player plays the level: buys, merges, keeps the strongest units firing, repairs the "
                  "shield (headless or in the window)");
+    cli.add_flag("--campaign", options.campaign,
+                 "With --autoplay: before the level the simple player spends the coins it can spare on upgrades "
+                 "(shield, guns, passive skills), as a careful player does between levels");
     cli.add_option("--scene", options.scene,
                    "What to show: level (default), start (the game from its loading screen: menu, the saved "
                    "level, back to the menu) or demo (every kind of picture)")

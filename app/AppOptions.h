@@ -19,6 +19,9 @@ struct AppOptions {
     bool sandbox = false;
     // A simple player plays the level through the scripted pointer and the buttons' operations.
     bool autoplay = false;
+    // With autoplay: before the level it spends its spare coins on upgrades, as a careful
+    // player does between the levels of a campaign.
+    bool campaign = false;
     int windowWidth = 540;
     int windowHeight = 960;
     int frames = 0;  // 0: no limit (a headless level still stops at its end)

@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
     } else {
         const GameplayScene::LevelChoice level{options.level.value_or(0), options.sandbox};
         GameplayScene::Register(assets, level, report, options.autoplay ? platform->script() : nullptr);
+        GameplayScene::SetAutoplaySpending(options.campaign);
         engine::SceneManager::LoadScene(options.scene == "demo" ? Corvane::Brasswing::DemoScene::kName
                                                                 : GameplayScene::kDataScene);
     }

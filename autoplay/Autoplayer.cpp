@@ -1,5 +1,7 @@
 #include "autoplay/Autoplayer.h"
 
+#include "autoplay/CampaignSpender.h"
+
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
@@ -42,6 +44,10 @@ GunStatSO* SelectedGun() {
 
 void Autoplayer::Update() {
     if (GameController::state != GameState::Playing) return;
+    if (m_spendBeforeLevel) {
+        m_spendBeforeLevel = false;
+        CampaignSpender::SpendBeforeLevel(m_shield.Get());
+    }
     if (--m_framesToNextMove > 0) return;
     m_framesToNextMove = kFramesBetweenMoves;
     if (DragInFlight()) return;

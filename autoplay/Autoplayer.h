@@ -27,7 +27,10 @@ public:
     // How far in front of the shield an enemy counts as near it, in world units.
     static constexpr float kNearShield = 2.5f;
 
-    Autoplayer(engine::ScriptedInputSource* pointer, Shield* shield) : m_pointer(pointer), m_shield(shield) {}
+    // With spendBeforeLevel, it first spends the coins it can spare on upgrades, as a
+    // careful player does between the levels of a campaign.
+    Autoplayer(engine::ScriptedInputSource* pointer, Shield* shield, bool spendBeforeLevel = false)
+        : m_pointer(pointer), m_shield(shield), m_spendBeforeLevel(spendBeforeLevel) {}
 
     void Update() override;
 
@@ -47,6 +50,7 @@ private:
     engine::Ref<Shield> m_shield;
     int m_framesToNextMove = 0;
     int m_movesMade = 0;
+    bool m_spendBeforeLevel = false;
 };
 
 }  // namespace Corvane::Brasswing

@@ -99,19 +99,23 @@ std::string LevelReporter::KilledText(int killed) {
 void LevelReporter::OnCoinsChanged(const std::any&) {
     const int coins = SavedCoins();
     if (coins > m_lastCoins) m_coinsEarned += coins - m_lastCoins;
+    if (coins < m_lastCoins) m_coinsSpent += m_lastCoins - coins;
     m_lastCoins = coins;
 }
 
 void LevelReporter::OnCompleted(const std::any&) {
-    Say(fmt::format("level won after {} waves in {:.1f} s; {}, {} coins earned, {}; next level unlocked; coins {}",
-                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, ShieldText(),
+    Say(
+        fmt::format("level won after {} waves in {:.1f} s; {}, {} coins earned, {} spent, {}; next level unlocked; "
+                    "coins {}",
+                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(),
                     SavedCoins()));
     Finish(true);
 }
 
 void LevelReporter::OnGameover(const std::any&) {
-    Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {}, {}", m_waveNumber, m_waveCount, engine::Time::time(),
-                    KilledText(m_killed), ShieldText()));
+    Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {}, {} coins earned, {} spent, {}; coins {}", m_waveNumber,
+                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(),
+                    SavedCoins()));
     Finish(false);
 }
 

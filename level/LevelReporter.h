@@ -32,6 +32,7 @@ public:
     // The line as a headless run prints it: "[  12.3 s] line", with the game time.
     static std::string Stamped(const std::string& line);
     int coinsEarned() const { return m_coinsEarned; }
+    int coinsSpent() const { return m_coinsSpent; }
 
 private:
     // Registers (or removes) every listener, so the two lists cannot drift apart.
@@ -62,6 +63,8 @@ private:
     // Coins only count up here: money spent on units or repairs is not taken off.
     int m_coinsEarned = 0;
     int m_coinsEarnedAtWaveStart = 0;
+    // Units, repairs, boosters and upgrades paid for in the level.
+    int m_coinsSpent = 0;
     int m_lastCoins = 0;
 };
 

@@ -62,6 +62,16 @@ RunOutcome& Outcome() { return engine::Runtime::Current().Get<RunOutcome>(); }
 
 const RunOutcome* FindOutcome() { return engine::Runtime::Current().Find<RunOutcome>(); }
 
+// How the autoplayer of the registered level scene plays; kept in the Runtime.
+struct AutoplayStyle {
+    bool spendBeforeLevel = false;
+};
+
+bool AutoplaySpends() {
+    const AutoplayStyle* style = engine::Runtime::Current().Find<AutoplayStyle>();
+    return style != nullptr && style->spendBeforeLevel;
+}
+
 // Slot boxes, a little smaller than the spacing so two slots never overlap.
 constexpr engine::Vector2 kBattleSlotSize{1.5f, 1.5f};
 constexpr engine::Vector2 kBenchSlotSize{1.7f, 1.7f};
@@ -198,7 +208,8 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
     controller->InstallAudio(AudioBase::Ins());
-    if (autoplayPointer != nullptr) GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield);
+    if (autoplayPointer != nullptr)
+        GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield, AutoplaySpends());
 }
 
 }  // namespace
@@ -218,6 +229,10 @@ void GameplayScene::Register(std::shared_ptr<const GameAssets> assets, LevelChoi
                                         [assets, report = std::move(report), autoplayPointer, returnToMenu] {
                                             BuildLevelScene(*assets, report, autoplayPointer, returnToMenu);
                                         });
+}
+
+void GameplayScene::SetAutoplaySpending(bool spendBeforeLevel) {
+    engine::Runtime::Current().Replace(std::make_unique<AutoplayStyle>(AutoplayStyle{spendBeforeLevel}));
 }
 
 bool GameplayScene::finished() { return FindOutcome() != nullptr && FindOutcome()->finished; }

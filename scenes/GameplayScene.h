@@ -46,6 +46,10 @@ public:
     static void Register(std::shared_ptr<const GameAssets> assets, LevelChoice level, ReportLine report,
                          engine::ScriptedInputSource* autoplayPointer = nullptr, bool returnToMenu = false);
 
+    // Whether the autoplayer first spends its spare coins on upgrades, as a careful player
+    // does between the levels of a campaign (off unless set).
+    static void SetAutoplaySpending(bool spendBeforeLevel);
+
     // True once the level was completed or lost, or could not be selected.
     static bool finished();
     // True when the chosen level was refused by the level selection; no level was played.

@@ -14,6 +14,7 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev
+  gnuplot-nox
 )
 
 missing=()

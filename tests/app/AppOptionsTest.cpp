@@ -121,6 +121,7 @@ TEST(AppOptionsTest, BadFlagsExitWithTwoAndHelpWithZero) {
         {{"--scene", "start", "--level", "2"}, 2},
         {{"--scene", "start", "--autoplay"}, 2},
         {{"--headless", "--windowed"}, 2},
+        {{"--campaign"}, 2},
         {{"--help"}, 0},
     };
     for (const auto& c : cases) {
