@@ -4,7 +4,9 @@
 #include "engine/render/AnimatorControllers.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/AssetError.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "framework/ObjectPoolerLoader.h"
+#include "ui/KeyHelpOverlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +77,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     // After the sprites: the dialog layouts name sprites of the catalog.
     assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
     assets.ads = std::make_shared<const AdAssets>(AdAssets::Load(folder / AdAssets::kFileName));
+    assets.keyHelp = engine::UiLayoutLoader::Read(folder / KeyHelpOverlay::kFileName);
     return assets;
 }
 

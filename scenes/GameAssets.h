@@ -6,6 +6,7 @@
 #include "data/CatalogAssets.h"
 #include "data/CatalogReferences.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/ui/UiElementSpec.h"
 #include "framework/ObjectPooler.h"
 #include "level/Vorn_WaveAssets.h"
 #include "prefabs/UnitAssets.h"
@@ -57,6 +58,8 @@ public:
     std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
     std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
     std::shared_ptr<const Corvane::Brasswing::AdAssets> ads;
+    // The list of keys the level shows on H.
+    engine::UiElementSpec keyHelp;
 };
 
 }  // namespace Corvane::Brasswing

@@ -40,6 +40,7 @@
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
 #include "ui/CamShake.h"
+#include "ui/KeyHelpOverlay.h"
 
 #include <fmt/format.h>
 
@@ -208,6 +209,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
     controller->InstallAudio(AudioBase::Ins());
+    KeyHelpOverlay::Build(assets.keyHelp);
     if (autoplayPointer != nullptr)
         GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield, AutoplaySpends());
 }

@@ -33,6 +33,10 @@ KeyCode FromSdl(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        // "?" is the slash key with shift on most layouts.
+        case SDLK_SLASH:
+        case SDLK_QUESTION:
+            return KeyCode::Slash;
         default:
             return KeyCode::None;
     }
