@@ -9,7 +9,8 @@ void MenuMusic::RegisterEvents() {
 }
 
 void MenuMusic::PlayMenuMusic() {
-    if (AudioBase* audio = AudioBase::Ins(); audio != nullptr && audio->data) audio->PlayMusic(audio->data->menus, true);
+    if (AudioBase* audio = AudioBase::Ins(); audio != nullptr && audio->data)
+        audio->PlayMusic(audio->data->menus, true);
 }
 
 }  // namespace Corvane::Brasswing

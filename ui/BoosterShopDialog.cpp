@@ -34,9 +34,8 @@ void BoosterShopDialog::Show() {
         }
     }
     // Equal prices keep the manager's order.
-    std::stable_sort(m_boosterCtrs.begin(), m_boosterCtrs.end(), [](const auto& a, const auto& b) {
-        return a.Get()->BoosterPrice() < b.Get()->BoosterPrice();
-    });
+    std::stable_sort(m_boosterCtrs.begin(), m_boosterCtrs.end(),
+                     [](const auto& a, const auto& b) { return a.Get()->BoosterPrice() < b.Get()->BoosterPrice(); });
     UpdateUI();
 }
 
@@ -62,7 +61,8 @@ void BoosterShopDialog::UpdateUI() {
 void BoosterShopDialog::BuyBoosterBtnEvent(BoosterController* controller) {
     DataGroup* catalog = DataGroup::Ins();
     if (catalog == nullptr || controller == nullptr) return;
-    catalog->BuyBooster(controller, [this] { UpdateUI(); }, [this] { ShowOutOfCoinDialog(); });
+    catalog->BuyBooster(
+        controller, [this] { UpdateUI(); }, [this] { ShowOutOfCoinDialog(); });
 }
 
 void BoosterShopDialog::ShowOutOfCoinDialog() {

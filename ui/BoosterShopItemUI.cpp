@@ -28,7 +28,8 @@ void BoosterShopItemUI::UpdateUI(BoosterController* controller) {
 
     const engine::Ref<BoosterController> stored = controller;
     m_OnEndTime = engine::Action<>([this, stored] { EndTime(stored.Get()); });
-    m_OnTriggerTimeCounting = engine::Action<double>([this, stored](double time) { TriggerTimeCounting(time, stored.Get()); });
+    m_OnTriggerTimeCounting =
+        engine::Action<double>([this, stored](double time) { TriggerTimeCounting(time, stored.Get()); });
     controller->onActionReached.AddListener(m_OnEndTime);
     controller->OnBoosterRunning.AddListener(m_OnTriggerTimeCounting);
     controller->UpdateAction();

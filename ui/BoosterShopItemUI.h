@@ -34,8 +34,8 @@ public:
     static constexpr std::string_view kBuyButton = "BuyButton";
     static constexpr std::string_view kTimeArea = "TimeArea";
     static constexpr std::string_view kTimer = "Timer";
-    static inline const std::vector<std::string_view> kElements{kIcon,    kDescription, kPrice,
-                                                                kBuyButton, kTimeArea,  kTimer};
+    static inline const std::vector<std::string_view> kElements{kIcon,      kDescription, kPrice,
+                                                                kBuyButton, kTimeArea,    kTimer};
 
     engine::Button* buyingBtn() {
         FindElements();

@@ -51,8 +51,7 @@ void MainUI::RegisterEvents() {
 }
 
 void MainUI::UnregisterEvents() {
-    for (GameplayAction event : kCoinEvents)
-        ActionManagerExtension::RemoveActionEvent(this, event, m_OnItemUpdateCoin);
+    for (GameplayAction event : kCoinEvents) ActionManagerExtension::RemoveActionEvent(this, event, m_OnItemUpdateCoin);
 }
 
 void MainUI::Awake() {

@@ -33,9 +33,9 @@ public:
     static constexpr std::string_view kRateButton = "RateButton";
     static constexpr std::string_view kChestButton = "ChestButton";
     static constexpr std::string_view kSettingsButton = "SettingsButton";
-    static inline const std::vector<std::string_view> kElements{
-        kCoinText,   kPlayButton, kCoinShopButton, kBoosterShopButton,
-        kQuestButton, kRateButton, kChestButton,    kSettingsButton};
+    static inline const std::vector<std::string_view> kElements{kCoinText,          kPlayButton,    kCoinShopButton,
+                                                                kBoosterShopButton, kQuestButton,   kRateButton,
+                                                                kChestButton,       kSettingsButton};
 
     template <typename Audio>
     void InstallAudio(Audio* audio) {

@@ -55,7 +55,8 @@ bool OpenChestDialog::TryOpenChest() {
 
 void OpenChestDialog::UpdateOpenPrice() {
     const ChestController* chests = m_chestController.Get();
-    if (const ChestUserData* chest = chests != nullptr ? chests->CurrentChest() : nullptr) m_openPrice = chest->openPrice;
+    if (const ChestUserData* chest = chests != nullptr ? chests->CurrentChest() : nullptr)
+        m_openPrice = chest->openPrice;
 }
 
 void OpenChestDialog::Awake() {

@@ -15,8 +15,8 @@ namespace Corvane::Brasswing {
 void QuestDialog::Show() {
     Dialog::Show();
     const DataGroup* catalog = DataGroup::Ins();
-    m_questItems = catalog != nullptr && catalog->questData ? catalog->questData->quests
-                                                             : std::vector<std::shared_ptr<Quest>>{};
+    m_questItems =
+        catalog != nullptr && catalog->questData ? catalog->questData->quests : std::vector<std::shared_ptr<Quest>>{};
     m_questItems = SortingByClaimable();
     UpdateUI();
 }
@@ -63,7 +63,8 @@ void QuestDialog::ClainBtnEvent(const Quest* quest, int id) {
     const int bonus = quest->bonus;
     catalog->ClaimAQuest(quest, id, [this, bonus] {
         DialogDB* manager = DialogDB::Ins();
-        auto* reward = manager != nullptr ? dynamic_cast<RewardDialog*>(manager->GetDialog(DialogType::Reward)) : nullptr;
+        auto* reward =
+            manager != nullptr ? dynamic_cast<RewardDialog*>(manager->GetDialog(DialogType::Reward)) : nullptr;
         if (reward != nullptr) {
             reward->AddCoinLine(bonus);
             manager->Show(reward, ShowType::STACK);

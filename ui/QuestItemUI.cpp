@@ -16,8 +16,7 @@ void QuestItemUI::UpdateUI(const Quest& quest) {
     UserDataHandler* saveData = UserDataHandler::Ins();
     const QuestUserData* record = saveData != nullptr ? saveData->GetQuestData(quest.Id()) : nullptr;
     if (record == nullptr) return;
-    if (engine::Text* description = m_descriptionTxt.Get())
-        description->SetText(quest.GetQuestDesctiption(quest.type));
+    if (engine::Text* description = m_descriptionTxt.Get()) description->SetText(quest.GetQuestDesctiption(quest.type));
     if (engine::Text* bonus = m_bonusTxt.Get()) bonus->SetText(engine::TextFormat::Grouped(quest.bonus));
     UpdateClainBtnState(quest, *record);
 }

@@ -100,9 +100,9 @@ TEST_F(MenuSceneTest, EachMenuButtonOpensItsDialog) {
         const char* button;
         DialogType dialog;
     } cases[] = {
-        {"CoinShopButton", DialogType::IAPShop}, {"BoosterShopButton", DialogType::BoosterShop},
-        {"QuestButton", DialogType::Quest},      {"RateButton", DialogType::RateUs},
-        {"ChestButton", DialogType::OpenChest},  {"SettingsButton", DialogType::Setting},
+        {"CoinShopButton", DialogType::IAPShop},    {"BoosterShopButton", DialogType::BoosterShop},
+        {"QuestButton", DialogType::Quest},         {"RateButton", DialogType::RateUs},
+        {"ChestButton", DialogType::OpenChest},     {"SettingsButton", DialogType::Setting},
         {"PlayButton", DialogType::LevelSelection},
     };
     ASSERT_GT(objects.chests->ChestRemaining(), 0) << "a first start queues a chest";
@@ -167,9 +167,9 @@ TEST_F(MenuSceneTest, TheMenuPlaysALoopingMenuTrackAndEnteringTwiceRegistersTheS
     ASSERT_FALSE(played.empty());
     const auto& menus = objects.audio->data->menus;
     ASSERT_FALSE(menus.empty());
-    EXPECT_TRUE(std::any_of(menus.begin(), menus.end(),
-                            [&](const auto& clip) { return clip && clip->name() == played.back().clip; }))
-        << played.back().clip;
+    EXPECT_TRUE(std::any_of(menus.begin(), menus.end(), [&](const auto& clip) {
+        return clip && clip->name() == played.back().clip;
+    })) << played.back().clip;
     EXPECT_TRUE(played.back().loop);
 
     engine::Object::Destroy(menu);

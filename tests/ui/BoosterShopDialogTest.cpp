@@ -28,7 +28,8 @@ protected:
         return boosters->boosterControllers[static_cast<std::size_t>(index)].Get();
     }
     BoosterShopDialog* OpenShop() {
-        auto* shop = dynamic_cast<BoosterShopDialog*>(Open(DialogType::BoosterShop, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE));
+        auto* shop =
+            dynamic_cast<BoosterShopDialog*>(Open(DialogType::BoosterShop, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE));
         EXPECT_NE(shop, nullptr);
         RunFrames(1);
         return shop;

@@ -37,7 +37,8 @@ protected:
         MenuDialogTestScene::TearDown();
     }
     OpenChestDialog* OpenDialog() {
-        auto* dialog = dynamic_cast<OpenChestDialog*>(Open(DialogType::OpenChest, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE));
+        auto* dialog =
+            dynamic_cast<OpenChestDialog*>(Open(DialogType::OpenChest, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE));
         EXPECT_NE(dialog, nullptr);
         RunFrames(1);
         return dialog;
