@@ -26,10 +26,16 @@ void BoosterShopItemUI::UpdateUI(BoosterController* controller) {
     if (engine::Text* price = m_priceTxt.Get()) price->SetText(Helper::BigCurrencyFormat(controller->stat->price));
     if (engine::Text* description = m_descriptionTxt.Get()) description->SetText(controller->stat->description);
 
+    // The controller outlives its rows: a row destroyed before it ever woke (and so never
+    // disabled) must not be called through the controller's events.
+    const engine::Ref<BoosterShopItemUI> self = this;
     const engine::Ref<BoosterController> stored = controller;
-    m_OnEndTime = engine::Action<>([this, stored] { EndTime(stored.Get()); });
-    m_OnTriggerTimeCounting =
-        engine::Action<double>([this, stored](double time) { TriggerTimeCounting(time, stored.Get()); });
+    m_OnEndTime = engine::Action<>([self, stored] {
+        if (BoosterShopItemUI* row = self.Get()) row->EndTime(stored.Get());
+    });
+    m_OnTriggerTimeCounting = engine::Action<double>([self, stored](double time) {
+        if (BoosterShopItemUI* row = self.Get()) row->TriggerTimeCounting(time, stored.Get());
+    });
     controller->onActionReached.AddListener(m_OnEndTime);
     controller->OnBoosterRunning.AddListener(m_OnTriggerTimeCounting);
     controller->UpdateAction();
