@@ -1,23 +1,23 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Vector3.h"
 #include "level/GameScene.h"
 
 #include <string_view>
 
 namespace Corvane::Brasswing {
 
-// The menu as it stands until the menu screens come: the background, a play button that
-// starts the saved current level, and the back-key handling that asks for the quit dialog.
+// The main menu: the background, the menu screen of the dialog assets (coin counter, play,
+// shops, quests, chest, rating, settings) over its own event system, the menu music, and
+// the back-key handling that asks for the quit dialog.
 class MenuScene {
 public:
     static constexpr std::string_view kName = engine::EnumNames<GameScene>::names[static_cast<int>(GameScene::Menu)];
-    static constexpr const char* kPlayButtonName = "Play Button";
-    // Where the play button stands, in world units.
-    static constexpr engine::Vector3 kPlayButtonPosition{0.0f, -2.0f, 0.0f};
+    // The menu screen's top object.
+    static constexpr const char* kMenuName = "MainUI";
 
-    // Creates the scene's objects in the current scene.
+    // Creates the scene's objects in the current scene; without the dialog manager's
+    // assets the menu has no screen.
     static void Build();
 };
 

@@ -2,6 +2,9 @@
 
 #include "ui/DialogType.h"
 
+#include <string_view>
+#include <vector>
+
 namespace engine {
 class GameObject;
 }
@@ -17,6 +20,12 @@ public:
     static bool Has(DialogType type);
     // Adds the type's dialog component to object; null when the type has no class.
     static Dialog* Attach(DialogType type, engine::GameObject& object);
+    // The elements the type's dialog looks up by name in its layout.
+    static std::vector<std::string_view> RequiredElements(DialogType type);
+    // The named layouts (list rows) the type's dialog builds from.
+    static std::vector<std::string_view> RequiredLayouts(DialogType type);
+    // The elements the code looks up by name in a named layout.
+    static std::vector<std::string_view> RequiredLayoutElements(std::string_view layout);
 };
 
 }  // namespace Corvane::Brasswing

@@ -1,6 +1,5 @@
 // The executable as a player or a modder meets it: flags, a headless run, and a broken
 // asset folder that must stop the game with a message naming the file and the place.
-#include "scenes/MenuScene.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -174,18 +173,12 @@ TEST_F(BrasswingExecutableTest, SandboxPlaysAnyLevelAndTouchesNoSave) {
     EXPECT_FALSE(fs::exists(root / "xdg")) << "no save folder is created";
 }
 
-TEST_F(BrasswingExecutableTest, TheStartSceneOpensTheMenuAndItsPlayButtonPlaysTheSavedLevel) {
+// The menu's play button opens level selection, a dialog; the scene tests walk the menu.
+TEST_F(BrasswingExecutableTest, TheStartSceneOpensTheMenuAndWaits) {
     const RunResult idle = RunGame("--scene start --sandbox --headless --frames 20");
     ASSERT_EQ(idle.exitCode, 0) << idle.output;
     EXPECT_NE(idle.output.find("scene 'Menu'"), std::string::npos) << "after loading, the menu waits\n" << idle.output;
-
-    const fs::path script = root / "play.txt";
-    const auto button = Corvane::Brasswing::MenuScene::kPlayButtonPosition;
-    std::ofstream(script) << "10 tap " << button.x << " " << button.y << " world\n";
-    const RunResult played = RunGame("--scene start --sandbox --headless --input " + script.string());
-    ASSERT_EQ(played.exitCode, 0) << played.output;
-    EXPECT_NE(played.output.find("level 1 started"), std::string::npos) << played.output;
-    EXPECT_NE(played.output.find("scene 'Gameplay'"), std::string::npos) << played.output;
+    EXPECT_EQ(idle.output.find("started"), std::string::npos) << "no level starts by itself\n" << idle.output;
 }
 
 TEST_F(BrasswingExecutableTest, ScreenshotIsWrittenWithoutADisplay) {

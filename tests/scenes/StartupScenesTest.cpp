@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Helper.h"
 #include "framework/PoolersManager.h"
 #include "level/GameController.h"
@@ -17,6 +18,8 @@
 #include "scenes/MenuScene.h"
 #include "tests/support/DataSceneKit.h"
 #include "tests/support/HeadlessTest.h"
+#include "ui/Dialog.h"
+#include "ui/DialogDB.h"
 #include "ui/SetCam.h"
 
 #include <gmock/gmock.h>
@@ -98,12 +101,19 @@ protected:
         return shown;
     }
 
-    // Taps the menu's play button where the camera shows it, on the next frame.
-    void TapPlay(int framesFromNow = 1) {
-        const engine::GameObject* button = engine::GameObject::Find(MenuScene::kPlayButtonName);
-        ASSERT_NE(button, nullptr);
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(button->transform()->position());
-        script->Tap(m_frame + framesFromNow, {screen.x, screen.y});
+    // What choosing the saved level in level selection does: the level scene through the
+    // screen fader.
+    static void StartSavedLevel() { Helper::LoadScene(std::string(GameplayScene::kName), true); }
+
+    // Taps the menu element named name, on the next frame.
+    void TapMenuElement(const std::string& name) {
+        const engine::GameObject* menu = engine::GameObject::Find(MenuScene::kMenuName);
+        ASSERT_NE(menu, nullptr);
+        engine::Transform* element = Dialog::FindElement(*menu->transform(), name);
+        ASSERT_NE(element, nullptr) << name;
+        const engine::UiRect rect = element->gameObject()->GetComponent<engine::RectTransform>()->rect();
+        const engine::Vector2 centre = rect.min + rect.size * 0.5f;
+        script->Tap(m_frame + 1, centre);
     }
 
     bool RunUntil(const std::function<bool()>& done, int frames) {
@@ -153,13 +163,14 @@ TEST_F(StartupScenesTest, TheLoadingTextFollowsTheProgressAndEndsAtTheMenuWithTh
     EXPECT_NE(Plexo::SetCam::Ins(), nullptr);
 }
 
-TEST_F(StartupScenesTest, TwoQuickTapsOnPlayOpenTheLevelOnceAndItsEndBringsTheMenuBack) {
+TEST_F(StartupScenesTest, TwoQuickLevelStartsOpenTheLevelOnceAndItsEndBringsTheMenuBack) {
     StartToMenu();
-    TapPlay(1);
-    TapPlay(4);
-    ASSERT_TRUE(UntilLevelPlaying()) << "the play button never opened the level";
+    StartSavedLevel();
+    RunUntil([] { return false; }, 3);
+    StartSavedLevel();
+    ASSERT_TRUE(UntilLevelPlaying()) << "the level never opened";
     RunUntil([] { return false; }, 60);
-    EXPECT_EQ(Loads(GameplayScene::kName), 1) << "the second tap fell on the fade";
+    EXPECT_EQ(Loads(GameplayScene::kName), 1) << "the second start fell on the fade";
     EXPECT_THAT(lines.front(), testing::HasSubstr("level 1 started"));
 
     ASSERT_TRUE(RunUntil([] { return GameplayScene::finished(); }, 60'000)) << "the level never ended";
@@ -168,10 +179,10 @@ TEST_F(StartupScenesTest, TwoQuickTapsOnPlayOpenTheLevelOnceAndItsEndBringsTheMe
     EXPECT_EQ(ActiveScene(), GameplayScene::kName) << "the end stays on screen a while";
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == MenuScene::kName; }, 120)) << "the menu never came back";
     EXPECT_EQ(ActivePooledCopies(), 0) << "nothing of the level is left in the menu";
-    EXPECT_NE(engine::GameObject::Find(MenuScene::kPlayButtonName), nullptr);
+    EXPECT_NE(engine::GameObject::Find(MenuScene::kMenuName), nullptr);
 
-    TapPlay(30);
-    ASSERT_TRUE(UntilLevelPlaying()) << "the menu's play button works again";
+    StartSavedLevel();
+    ASSERT_TRUE(UntilLevelPlaying()) << "a level starts again from the menu";
     EXPECT_EQ(Loads(GameplayScene::kName), 2);
 }
 
@@ -201,16 +212,20 @@ TEST_F(StartupScenesTest, CopiesActiveWhenALevelSceneGoesReturnToTheirPools) {
     EXPECT_EQ(Loads(GameplayScene::kName), 3);
 }
 
-TEST_F(StartupScenesTest, APressBesideThePlayButtonStaysInTheMenu) {
+// Play opens level selection over the menu; the level itself starts from there.
+TEST_F(StartupScenesTest, APressOnPlayOrBesideItStaysInTheMenu) {
     StartToMenu();
-    const engine::GameObject* button = engine::GameObject::Find(MenuScene::kPlayButtonName);
-    ASSERT_NE(button, nullptr);
-    const engine::Vector3 beside = button->transform()->position() + engine::Vector3{0.0f, 2.0f, 0.0f};
-    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(beside);
-    script->Tap(5, {screen.x, screen.y});
-    RunUntil([] { return false; }, 60);
-    EXPECT_EQ(ActiveScene(), MenuScene::kName);
-    EXPECT_FALSE(ScreenFader::Ins()->isLoading());
+    for (const char* name : {"PlayButton", "Tagline"}) {
+        TapMenuElement(name);
+        RunUntil([] { return false; }, 60);
+        EXPECT_EQ(ActiveScene(), MenuScene::kName) << name;
+        EXPECT_FALSE(ScreenFader::Ins()->isLoading()) << name;
+        const bool hasLevelSelection = DialogDB::Ins()->types()->Template(DialogType::LevelSelection) != nullptr;
+        if (hasLevelSelection && std::string(name) == "PlayButton") {
+            EXPECT_TRUE(DialogDB::Ins()->IsShowing(DialogType::LevelSelection));
+        }
+        DialogDB::Ins()->CloseCurrent();
+    }
 }
 
 }  // namespace
