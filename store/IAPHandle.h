@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "store/IAPItem.h"
+#include "ui/IAPSO.h"
 
 #include <string>
 

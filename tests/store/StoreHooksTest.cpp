@@ -78,7 +78,7 @@ TEST_F(StoreHooksTest, InterstitialsArePacedByTheAuthoredRate) {
 TEST_F(StoreHooksTest, ABoughtCoinPackIsStoredAtOnceAndShownHalfASecondLater) {
     const int before = objects.saveData->coin;
     Open(DialogType::Message, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
-    const IAPItem pack{"coins_small", 1500, 0.99f};
+    const IAPItem pack{"coins_small", 1500, "$0.99"};
     handle->BuyItem(&pack);
 
     EXPECT_EQ(objects.saveData->coin, before + 1500);

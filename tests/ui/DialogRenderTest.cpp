@@ -3,6 +3,7 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/DialogTestScene.h"
 
@@ -77,10 +78,23 @@ protected:
         std::filesystem::create_directories(folder);
         system->RenderToPng(std::filesystem::path(folder) / (std::string(engine::EnumName(type)) + ".png"));
     }
+    // The part of a text's rectangle a list does not clip away (a row scrolled out of a
+    // list's viewport shows nothing, as it should).
+    static engine::UiRect VisiblePart(const engine::Text* text) {
+        engine::UiRect visible = RectOf(text);
+        for (const engine::Transform* at = text->transform()->parent(); at != nullptr; at = at->parent()) {
+            const auto* list = at->gameObject()->GetComponent<engine::ScrollRect>();
+            if (list != nullptr && list->viewport() != nullptr) visible = visible.Intersect(list->viewport()->rect());
+        }
+        return visible;
+    }
     static std::vector<engine::Text*> ShownTexts(const Dialog* dialog) {
         std::vector<engine::Text*> shown;
-        for (engine::Text* text : dialog->gameObject()->GetComponentsInChildren<engine::Text>(false))
-            if (text->enabled() && !text->text().empty()) shown.push_back(text);
+        for (engine::Text* text : dialog->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+            const engine::UiRect visible = VisiblePart(text);
+            if (text->enabled() && !text->text().empty() && visible.size.x >= 4 && visible.size.y >= 4)
+                shown.push_back(text);
+        }
         return shown;
     }
 
@@ -116,7 +130,7 @@ TEST_F(DialogRenderTest, EveryDialogDrawsItsFrameAndItsTexts) {
             text->SetEnabled(false);
             const std::vector<std::uint32_t> without = Picture();
             text->SetEnabled(true);
-            EXPECT_GT(Changed(shown, without, RectOf(text)), 20)
+            EXPECT_GT(Changed(shown, without, VisiblePart(text)), 20)
                 << "text \"" << text->text() << "\" of " << text->gameObject()->name() << " draws nothing";
         }
         ++drawn;
