@@ -5,6 +5,7 @@
 #include "engine/storage/JsonFileReader.h"
 #include "engine/ui/UiLayoutLoader.h"
 #include "ui/DialogClasses.h"
+#include "ui/UiRows.h"
 
 #include <algorithm>
 
@@ -54,6 +55,11 @@ DialogTypesSO DialogTypesSO::Load(const std::filesystem::path& file) {
         made.layout = ReadLayout(folder, entry["layout"]);
         typeNode.Check(made.layout.type == engine::UiElementSpec::Type::Canvas,
                        "the layout's top element must be a Canvas");
+        for (std::string_view element : DialogClasses::RequiredElements(type)) {
+            entry["layout"].Check(UiRows::FindSpec(made.layout, element) != nullptr,
+                                  entry["layout"].AsString() + " has no element named \"" + std::string(element) +
+                                      "\", which this dialog needs");
+        }
         if (entry.Has("enableEscape")) made.enableEscape = entry["enableEscape"].AsBool();
         slot = std::move(made);
     }
