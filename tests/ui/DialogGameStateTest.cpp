@@ -136,10 +136,11 @@ TEST_F(DialogGameStateTest, TheGunUnlockedDialogShowsTheGunAndClosesItselfAfterO
 
 TEST_F(DialogGameStateTest, TheShopButtonPutsTheCoinShopInPlaceOfTheDialogWhenThereIsOne) {
     Dialog* dialog = Open(DialogType::OutOfCoin, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
+    const engine::Ref<Dialog> handle = dialog;
     RunFrames(1);
     Tap(CentreOf(dialog->gameObject(), "GotoShop"));
     if (manager->types()->Template(DialogType::IAPShop) != nullptr) {
-        EXPECT_TRUE(dialog->IsClosed());
+        EXPECT_FALSE(handle) << "closed";
         EXPECT_TRUE(manager->IsShowing(DialogType::IAPShop));
     } else {
         EXPECT_EQ(manager->current(), dialog) << "no coin shop to go to: the dialog stays";

@@ -1,4 +1,6 @@
+#include "data/Pref.h"
 #include "data/UserDataHandler.h"
+#include "engine/ui/Button.h"
 #include "framework/Helper.h"
 #include "tests/ui/LevelDialogTestScene.h"
 #include "ui/ClaimLevelBonusDialog.h"
@@ -7,6 +9,7 @@
 #include "ui/RewardDialog.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Brasswing {
 namespace {
@@ -44,11 +47,10 @@ TEST_F(LevelResultDialogsTest, ClaimPaysTheBonusOnceThenTheRewardLeadsToLevelCom
     const int before = Coins();
 
     // Two presses in one frame: the second lands on a dialog that has already closed.
-    const engine::Vector2 claim = CentreOf(dialog->gameObject(), "Claim");
-    script->Tap(NextFrame(), claim);
-    script->Tap(NextFrame(), claim);
-    RunFrames(3);
-    dialog->ClaimBtnEvent();
+    engine::Button* claim =
+        Dialog::FindElement(*dialog->transform(), "Claim")->gameObject()->GetComponent<engine::Button>();
+    claim->onClick.Invoke();
+    claim->onClick.Invoke();
     EXPECT_EQ(Coins(), before + bonus) << "paid once";
     EXPECT_FALSE(controller->IsInvoking()) << "the repeating completion check ends with the claim";
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
@@ -89,6 +91,22 @@ TEST_F(LevelResultDialogsTest, DoubleClaimPaysTwiceTheBonusOnlyWhenTheVideoWasWa
     EXPECT_TRUE(ads.userReward.Empty()) << "a closed bonus dialog no longer listens for ad rewards";
 }
 
+TEST_F(LevelResultDialogsTest, WithNoRewardDialogTheBonusIsStillPaidOnceAndTheDialogStays) {
+    auto types = std::make_shared<DialogTypesSO>(*manager->types());
+    types->dialogs[static_cast<int>(DialogType::Reward)].reset();
+    manager->SetTypes(types);
+    const int bonus = StartController()->LevelCoinBonus();
+    auto* dialog = OpenAs<ClaimLevelBonusDialog>(DialogType::ClaimLevelBonus);
+    const int before = Coins();
+    dialog->ClaimBtnEvent();
+    EXPECT_EQ(Coins(), before + bonus);
+    EXPECT_EQ(nlohmann::json::parse(Pref::GameData()).at("coin").get<int>(), before + bonus) << "stored";
+    EXPECT_EQ(manager->current(), dialog);
+    dialog->ClaimBtnEvent();
+    ads.userReward.Invoke();
+    EXPECT_EQ(Coins(), before + bonus) << "a claim that found no reward dialog is not paid again";
+}
+
 TEST_F(LevelResultDialogsTest, WithoutAnAdLayerTheDoubleClaimDoesNothing) {
     UiSeams::AdsSlot().Remove(&ads);
     StartController();
@@ -115,9 +133,10 @@ TEST_F(LevelResultDialogsTest, CompleteButtonsGoOnToTheRightScene) {
         ClearLevel(c.lastLevelCleared ? LevelCount() - 1 : 0);
         fader->scenes.clear();
         auto* dialog = OpenAs<LevelCompleteDialog>(DialogType::LevelCompleted);
+        const engine::Ref<Dialog> handle = dialog;
         RunFrames(1);
         Tap(CentreOf(dialog->gameObject(), c.button));
-        EXPECT_TRUE(dialog->IsClosed());
+        EXPECT_FALSE(handle) << "closed";
         EXPECT_EQ(fader->scenes, std::vector<std::string>{c.toMenu ? "Menu" : ActiveScene()});
         RunFrames(1);
     }
@@ -138,8 +157,9 @@ TEST_F(LevelResultDialogsTest, FailedShowsAnAdKeepsTheLossAndReplaysInPlace) {
     RunFrames(1);
     EXPECT_EQ(ads.interstitials, 1);
     EXPECT_EQ(GameController::state, GameState::Gameover);
+    const engine::Ref<Dialog> handle = dialog;
     Tap(CentreOf(dialog->gameObject(), "Replay"));
-    EXPECT_TRUE(dialog->IsClosed());
+    EXPECT_FALSE(handle) << "closed";
     EXPECT_EQ(GameController::state, GameState::Playing) << "the level starts over";
     EXPECT_TRUE(fader->scenes.empty()) << "no scene is loaded for a replay";
     (void)controller;

@@ -67,8 +67,9 @@ TEST_F(LevelSelectionDialogTest, ChoosingALockedLevelDoesNothing) {
 }
 
 TEST_F(LevelSelectionDialogTest, ChoosingAnUnlockedLevelStoresItAndPlaysItOnceTheDialogHasClosed) {
+    const engine::Ref<Dialog> handle = dialog;
     Tap(Centre(Button(2)));
-    EXPECT_TRUE(dialog->IsClosed());
+    EXPECT_FALSE(handle) << "closed";
     EXPECT_EQ(UserDataHandler::Ins()->curLevelId, 2);
     EXPECT_EQ(StoredLevel(), 2);
     EXPECT_EQ(fader->scenes, std::vector<std::string>{"Gameplay"});

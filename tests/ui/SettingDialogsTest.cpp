@@ -67,8 +67,9 @@ TEST_F(SettingDialogsTest, ClosingThePauseStoresBothVolumesEvenUntouched) {
     ASSERT_NE(StoredSetting().musicVol, 0.15f);
     Dialog* pause = Open(DialogType::Pause, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
     RunFrames(1);
+    const engine::Ref<Dialog> handle = pause;
     Tap(CentreOf(pause->gameObject(), "Close"));
-    EXPECT_TRUE(pause->IsClosed());
+    EXPECT_FALSE(handle) << "closed";
     const SettingUserData stored = StoredSetting();
     EXPECT_FLOAT_EQ(stored.musicVol, 0.15f);
     EXPECT_FLOAT_EQ(stored.soundVol, 0.45f);
@@ -90,8 +91,9 @@ TEST_F(SettingDialogsTest, PauseFreezesTimeUntilItClosesAndItsButtonsLeaveTheLev
         const double before = engine::Time::time();
         RunFrames(3);
         EXPECT_EQ(engine::Time::time(), before) << "game time stands still";
+        const engine::Ref<Dialog> handle = pause;
         Tap(CentreOf(pause->gameObject(), c.button));
-        EXPECT_TRUE(pause->IsClosed());
+        EXPECT_FALSE(handle) << "closed";
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(fader->scenes, c.toMenu ? std::vector<std::string>{"Menu"} : std::vector<std::string>{});
         EXPECT_EQ(GameController::state, GameState::Playing);
