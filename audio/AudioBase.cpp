@@ -2,6 +2,7 @@
 
 #include "data/UserDataHandler.h"
 #include "engine/core/Log.h"
+#include "ui/UiSeams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,14 @@ void AudioBase::StopPlayMusic() {
 
 void AudioBase::StopPlaySound() {
     if (engine::AudioSource* source = m_sfxAus.Get()) source->Stop();
+}
+
+void AudioBase::OnEnable() {
+    if (UiSeams::Exist()) UiSeams::VolumesSlot().Install(this);
+}
+
+void AudioBase::OnDisable() {
+    if (UiSeams::Exist()) UiSeams::VolumesSlot().Remove(this);
 }
 
 std::size_t AudioBase::Draw(std::size_t size) { return static_cast<std::size_t>(m_picker() % size); }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 #include "level/ILevelAudio.h"
+#include "ui/IVolumeControl.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,11 @@ namespace Corvane::Brasswing {
 // settings edit and the save keeps. Volumes are kept in [0, 1]. Tracks and clips are
 // drawn from a generator of the audio's own, never the game's: what plays must not change
 // how a seeded run goes (a muted run, or a new track on the list, plays the same game).
-class AudioBase : public Corvane::Singleton<AudioBase>, public ILevelAudio, public IAudioSettings {
+// While enabled it is the volume control the settings dialogs move.
+class AudioBase : public Corvane::Singleton<AudioBase>,
+                  public ILevelAudio,
+                  public IAudioSettings,
+                  public IVolumeControl {
 public:
     using Clip = AudioSO::Clip;
 
@@ -43,6 +48,8 @@ public:
     void RegisterEvents() override {}
     virtual void UnregisterEvents() {}
 
+    float MusicVolume() const override { return musicVolume; }
+    float SoundVolume() const override { return sfxVolume; }
     void SetMusicVolume(float volume) override;
     void SetSoundVolume(float volume) override;
     void StopPlayMusic();
@@ -50,6 +57,9 @@ public:
     // Copies both volumes into the save data's settings and writes the save: what the
     // settings dialog calls when it closes.
     void StoreVolumes();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // Index of one element of a non-empty list of the given size.

@@ -5,6 +5,7 @@
 #include "engine/storage/JsonFileReader.h"
 #include "engine/ui/UiLayoutLoader.h"
 #include "ui/DialogClasses.h"
+#include "ui/UiRows.h"
 
 #include <algorithm>
 
@@ -42,7 +43,8 @@ bool HasElement(const engine::UiElementSpec& spec, std::string_view name) {
 void RequireElements(const engine::JsonNode& layoutName, const engine::UiElementSpec& layout,
                      const std::vector<std::string_view>& names) {
     for (std::string_view name : names)
-        layoutName.Check(HasElement(layout, name), "the layout has no element named \"" + std::string(name) + "\"");
+        layoutName.Check(HasElement(layout, name), layoutName.AsString() + " has no element named \"" +
+                                                       std::string(name) + "\", which this dialog needs");
 }
 
 }  // namespace

@@ -2,41 +2,63 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiLayoutLoader.h"
+#include "framework/ActionManagerExtension.h"
+#include "framework/GameplayAction.h"
+#include "level/GameController.h"
 #include "ui/DialogDB.h"
-
-#include <fmt/format.h>
+#include "ui/RewardItemUI.h"
+#include "ui/UiRows.h"
 
 namespace Corvane::Brasswing {
 
-void RewardDialog::AddCoinLine(int amount) {
-    m_lines.AddCoinLine(amount);
-    AddLine(kCoinIcon, amount);
+using ActionEventDispatcher::ActionManagerExtension;
+using ActionEventDispatcher::GameplayAction;
+
+void RewardDialog::AddRewardItem(RewardDialogItem item) { m_rewardItems.push_back(std::move(item)); }
+
+void RewardDialog::AddCoinRewardItem(int amount) { m_rewardItems.emplace_back(m_coinIconSp, amount); }
+
+void RewardDialog::Awake() {
+    Dialog::Awake();
+    RegisterOperation("Close", [this] { Close(); });
 }
 
-void RewardDialog::AddSkillLine(const std::string& iconName, int amount) {
-    m_lines.AddSkillLine(iconName, amount);
-    AddLine(iconName, amount);
+void RewardDialog::Show() {
+    Dialog::Show();
+    if (!IsShowing()) return;
+    GameController::ChangeState(GameState::Pausing);
+    UpdateUI();
+    // Dropped with the dialog when the player closes it first.
+    Invoke("Close", kAutoCloseDelay);
 }
 
-void RewardDialog::AddLine(const std::string& iconName, int amount) {
+// A close can run twice: when this dialog's own follow-up replaces it (the level-complete
+// dialog after the level bonus), the manager closes it again from inside its close. The
+// game is let go and the close posted once, on the first of the two, so the dialog that
+// replaced it keeps the state it set.
+void RewardDialog::Close() {
+    Dialog::Close();
+    if (!IsClosed() || m_closeStepsDone) return;
+    m_closeStepsDone = true;
+    GameController::ChangeState(GameState::Playing);
+    ActionManagerExtension::PostActionEvent(this, GameplayAction::REWARD_DIALOG_CLOSED);
+}
+
+void RewardDialog::UpdateUI() {
     const DialogDB* manager = DialogDB::Ins();
     engine::Transform* list = FindElement(*transform(), "Lines");
-    auto* listRect = list != nullptr ? list->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    if (manager == nullptr || manager->types() == nullptr || listRect == nullptr) {
+    if (manager == nullptr || manager->types() == nullptr || list == nullptr) {
         engine::Log::Warning("[Dialog] The reward dialog has no list to show its lines in");
         return;
     }
-    engine::GameObject* line = engine::UiLayoutLoader::Instantiate(manager->types()->rewardLine, listRect);
-    if (engine::Transform* icon = FindElement(*line->transform(), "Icon")) {
-        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(iconName);
+    UiRows::Clear(list);
+    if (m_rewardItems.empty()) return;
+    for (const RewardDialogItem& item : m_rewardItems) {
+        engine::GameObject* row = UiRows::Add(manager->types()->rewardLine, list);
+        if (row == nullptr) continue;
+        row->AddComponent<RewardItemUI>()->UpdateUI(item);
     }
-    if (engine::Transform* label = FindElement(*line->transform(), "Amount")) {
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(fmt::format("x{}", amount));
-    }
+    ActionManagerExtension::PostActionEvent(this, GameplayAction::GET_REWARD);
 }
 
 }  // namespace Corvane::Brasswing

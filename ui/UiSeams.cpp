@@ -11,4 +11,13 @@ IAdsController* UiSeams::Ads() {
     return slots != nullptr ? slots->ads.Get() : nullptr;
 }
 
+Installed<IVolumeControl>& UiSeams::VolumesSlot() { return engine::Runtime::Current().Get<UiSeamSlots>().volumes; }
+
+IVolumeControl* UiSeams::Volumes() {
+    const UiSeamSlots* slots = engine::Runtime::Current().Find<UiSeamSlots>();
+    return slots != nullptr ? slots->volumes.Get() : nullptr;
+}
+
+bool UiSeams::Exist() { return engine::Runtime::Exists() && engine::Runtime::Current().Find<UiSeamSlots>() != nullptr; }
+
 }  // namespace Corvane::Brasswing

@@ -3,12 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "framework/Installed.h"
 #include "ui/IAdsController.h"
+#include "ui/IVolumeControl.h"
 
 namespace Corvane::Brasswing {
 
 // The installed pieces the interface reaches through its seams, kept in the Runtime.
 struct UiSeamSlots {
     Installed<IAdsController> ads;
+    Installed<IVolumeControl> volumes;
 };
 
 // Where the dialogs find the ad controller a later module provides. The store (or a test)
@@ -22,6 +24,12 @@ public:
     static Installed<IAdsController>& AdsSlot();
     // The installed ad controller; null when none is, or the Runtime has no seams at all.
     static IAdsController* Ads();
+
+    // The same for the audio's volumes, which the settings dialogs move.
+    static Installed<IVolumeControl>& VolumesSlot();
+    static IVolumeControl* Volumes();
+    // Whether the current Runtime has the seams at all.
+    static bool Exist();
 };
 
 }  // namespace Corvane::Brasswing

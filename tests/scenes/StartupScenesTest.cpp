@@ -65,6 +65,8 @@ class StartupScenesTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        // The game's own portrait screen: squeezed into the default one the menu's buttons overlap.
+        engine::Camera::SetScreenSize(540, 960);
         engine::Prefs::SetShared(engine::Prefs::InMemory());
         auto source = std::make_unique<engine::ScriptedInputSource>();
         script = source.get();

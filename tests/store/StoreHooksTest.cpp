@@ -92,9 +92,8 @@ TEST_F(StoreHooksTest, ABoughtCoinPackIsStoredAtOnceAndShownHalfASecondLater) {
     RunSeconds(0.4);
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
     ASSERT_NE(reward, nullptr);
-    ASSERT_EQ(reward->lines().Lines().size(), 1u);
-    EXPECT_EQ(reward->lines().Lines().front().kind, RewardLine::Kind::Coin);
-    EXPECT_EQ(reward->lines().Lines().front().amount, 1500);
+    ASSERT_EQ(reward->rewardItems().size(), 1u);
+    EXPECT_EQ(reward->rewardItems().front(), RewardDialogItem(RewardDialog::kCoinIcon, 1500));
     EXPECT_EQ(objects.saveData->coin, before + 1500) << "showing the reward pays nothing more";
 }
 

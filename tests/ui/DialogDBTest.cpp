@@ -147,13 +147,17 @@ TEST_F(DialogDBTest, AFollowUpOpenedWhileClosingReplacesItAndTheClosedOneNeverRe
 
 TEST_F(DialogDBTest, ATypeWithoutATemplateShowsNothingAndSaysSo) {
     engine::LogCapture log;
-    for (const int type : {static_cast<int>(DialogType::Pause), -1, kDialogTypeCount}) {
+    std::vector<int> missing{-1, kDialogTypeCount};
+    for (int type = 0; type < kDialogTypeCount; ++type) {
+        if (manager->types()->Template(type) == nullptr) missing.push_back(type);
+    }
+    for (const int type : missing) {
         SCOPED_TRACE(type);
         EXPECT_EQ(manager->GetDialog(type), nullptr);
         manager->Show(type);
         EXPECT_FALSE(manager->IsShowing());
     }
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Dialog] No dialog template for type 5"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Dialog] No dialog template for type 17"));
 }
 
 TEST_F(DialogDBTest, ASceneLoadForgetsTheDialogsAndTurnsTheOverlayOff) {

@@ -1,12 +1,15 @@
 #include "engine/storage/AssetError.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/TempFolder.h"
+#include "ui/DialogClasses.h"
 #include "ui/DialogTypesSO.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Brasswing {
 namespace {
@@ -16,6 +19,21 @@ constexpr const char* kMessageLayout =
 
 std::string List(const std::string& entries, const std::string& storeUrl = "https://example.com/brasswing") {
     return R"({"storeUrl": ")" + storeUrl + R"(", "rewardLine": "line.json", "dialogs": [)" + entries + "]}";
+}
+
+// A type the game has no dialog class for yet, or null once every type has one.
+const DialogType* TypeWithoutClass() {
+    static const auto found = [] {
+        for (int type = 0; type < kDialogTypeCount; ++type) {
+            if (!DialogClasses::Has(static_cast<DialogType>(type))) return std::optional(static_cast<DialogType>(type));
+        }
+        return std::optional<DialogType>();
+    }();
+    return found ? &*found : nullptr;
+}
+
+std::string NameOf(DialogType type) {
+    return std::string(engine::EnumNames<DialogType>::names[static_cast<int>(type)]);
 }
 
 class DialogTypesSOTest : public test::HeadlessTest {
@@ -49,13 +67,11 @@ TEST_F(DialogTypesSOTest, ABadListOrLayoutIsABadAssetNamingFileAndPath) {
         const char* file;
         const char* path;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"unknown element type", List(message),
          R"({"type": "Canvas", "name": "M", "children": [{"type": "Hologram"}]})", "message.json", "children[0].type"},
         {"unknown dialog type", List(R"({"type": "Lobby", "layout": "message.json"})"), kMessageLayout, "dialogs.json",
          "dialogs[0].type"},
-        {"type with no dialog class yet", List(R"({"type": "Pause", "layout": "message.json"})"), kMessageLayout,
-         "dialogs.json", "dialogs[0].type"},
         {"second template for a type", List(message + "," + message), kMessageLayout, "dialogs.json",
          "dialogs[1].type"},
         {"unknown member", List(R"({"type": "Message", "layout": "message.json", "escape": true})"), kMessageLayout,
@@ -65,7 +81,15 @@ TEST_F(DialogTypesSOTest, ABadListOrLayoutIsABadAssetNamingFileAndPath) {
         {"layout not a canvas", List(message), R"({"type": "Panel", "name": "M"})", "dialogs.json", "dialogs[0].type"},
         {"store link not https", List(message, "http://example.com"), kMessageLayout, "dialogs.json", "storeUrl"},
         {"store link another scheme", List(message, "file:///etc/passwd"), kMessageLayout, "dialogs.json", "storeUrl"},
+        {"layout without an element its dialog needs", List(R"({"type": "LevelFailed", "layout": "message.json"})"),
+         R"({"type": "Canvas", "name": "F", "children": [{"type": "Button", "name": "Home"}]})", "dialogs.json",
+         "dialogs[0].layout"},
     };
+    if (const DialogType* unbuilt = TypeWithoutClass()) {
+        cases.push_back({"type with no dialog class yet",
+                         List(R"({"type": ")" + NameOf(*unbuilt) + R"(", "layout": "message.json"})"), kMessageLayout,
+                         "dialogs.json", "dialogs[0].type"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
@@ -74,6 +98,11 @@ TEST_F(DialogTypesSOTest, ABadListOrLayoutIsABadAssetNamingFileAndPath) {
         } catch (const engine::AssetError& error) {
             EXPECT_EQ(std::filesystem::path(error.File()).filename(), c.file);
             EXPECT_EQ(error.Path(), c.path);
+            if (std::string(c.what).starts_with("layout without")) {
+                EXPECT_NE(std::string(error.what()).find("message.json has no element named \"Replay\""),
+                          std::string::npos)
+                    << error.what();
+            }
         }
     }
 }

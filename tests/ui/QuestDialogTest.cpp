@@ -86,8 +86,8 @@ TEST_F(QuestDialogTest, AClaimShowsTheRewardOverTheHiddenListWhichComesBackInThe
     EXPECT_TRUE(Progress(2).isClaimed);
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
     ASSERT_NE(reward, nullptr);
-    ASSERT_EQ(reward->lines().Lines().size(), 1u);
-    EXPECT_EQ(reward->lines().Lines().front().amount, quests[2]->bonus);
+    ASSERT_EQ(reward->rewardItems().size(), 1u);
+    EXPECT_EQ(reward->rewardItems().front().amount, quests[2]->bonus);
     EXPECT_FALSE(Visible(list)) << "the list waits beneath the reward";
 
     Press(reward->gameObject(), "Close");

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "framework/Helper.h"
 #include "progression/ChestController.h"
 #include "progression/ProgressionSeams.h"
 #include "tests/ui/DialogTestScene.h"
@@ -27,9 +28,9 @@ TEST_F(RewardDialogTest, AnOpenedChestShowsItsLinesAndLeavesTheQueue) {
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->IsShowing());
-    const std::vector<RewardLine>& lines = reward->lines().Lines();
+    const std::vector<RewardDialogItem>& lines = reward->rewardItems();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().kind, RewardLine::Kind::Coin);
+    EXPECT_EQ(lines.front().icon, RewardDialog::kCoinIcon);
     EXPECT_EQ(lines.front().amount, chest.coinsBonus);
     engine::Transform* shown = Dialog::FindElement(*reward->transform(), "Lines");
     ASSERT_EQ(shown->childCount(), static_cast<int>(lines.size()));
@@ -39,7 +40,8 @@ TEST_F(RewardDialogTest, AnOpenedChestShowsItsLinesAndLeavesTheQueue) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         engine::Transform* amount = Dialog::FindElement(*shown->GetChild(static_cast<int>(i)), "Amount");
         ASSERT_NE(amount, nullptr);
-        EXPECT_EQ(amount->gameObject()->GetComponent<engine::Text>()->text(), "x" + std::to_string(lines[i].amount));
+        EXPECT_EQ(amount->gameObject()->GetComponent<engine::Text>()->text(),
+                  "+" + Helper::BigCurrencyFormat(lines[i].amount));
     }
     const engine::Ref<Dialog> handle = reward;
     Tap(CentreOf(reward->gameObject(), "Close"));
@@ -62,8 +64,8 @@ TEST_F(RewardDialogTest, WhileAnotherChestWaitsTheRewardStacksOverTheDialogShown
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
     ASSERT_NE(reward, nullptr);
     // Lines gathered for the first dialog do not spill into the next one.
-    ASSERT_EQ(reward->lines().Lines().size(), 1u);
-    EXPECT_EQ(reward->lines().Lines().front().amount, 40);
+    ASSERT_EQ(reward->rewardItems().size(), 1u);
+    EXPECT_EQ(reward->rewardItems().front().amount, 40);
 }
 
 }  // namespace
