@@ -5,6 +5,8 @@
 #include "ui/QuitGameDialog.h"
 #include "ui/RateDialog.h"
 #include "ui/RewardDialog.h"
+#include "ui/ShopDialog.h"
+#include "ui/ShopLayouts.h"
 
 namespace Corvane::Brasswing {
 
@@ -14,6 +16,7 @@ bool DialogClasses::Has(DialogType type) {
         case DialogType::QuitGame:
         case DialogType::RateUs:
         case DialogType::Reward:
+        case DialogType::ShopDialog:
             return true;
         default:
             return false;
@@ -30,6 +33,11 @@ Dialog* DialogClasses::Attach(DialogType type, engine::GameObject& object) {
             return object.AddComponent<RateDialog>();
         case DialogType::Reward:
             return object.AddComponent<RewardDialog>();
+        case DialogType::ShopDialog: {
+            auto* shop = object.AddComponent<ShopDialog>();
+            shop->Build(ShopLayouts::Current());
+            return shop;
+        }
         default:
             return nullptr;
     }
