@@ -45,6 +45,8 @@ GunSelectionUI* GunSelectionUI::Build(std::shared_ptr<const ShopLayouts> layouts
     auto* panel = object->AddComponent<GunSelectionUI>();
     panel->m_layouts = std::move(layouts);
     panel->FindElements();
+    // Known from creation: a gun event before the panel starts must not store another type.
+    if (const UserDataHandler* saveData = UserDataHandler::Ins()) panel->m_gunSlectedIdx = saveData->gunSelectedIndex;
     return panel;
 }
 

@@ -123,6 +123,16 @@ TEST_F(GunSelectionUITest, JumpsToTheTypeTheAutomaticBuyerPlacedWhileEnabled) {
     EXPECT_EQ(panel->SelectedIndex(), 4) << "a disabled panel no longer listens";
 }
 
+TEST_F(GunSelectionUITest, AGunEventBeforeThePanelStartsKeepsTheSavedType) {
+    UnlockGuns(6);
+    saveData->gunSelectedIndex = 5;
+    GunSelectionUI* panel = GunSelectionUI::Build(Root(canvas));
+    ActionManagerExtension::PostActionEvent(nullptr, GameplayAction::UPGRADE_GUN, 0);
+    RunFrames(1);
+    EXPECT_EQ(panel->SelectedIndex(), 5);
+    EXPECT_EQ(PanelText(panel, "GunNumber"), "06");
+}
+
 TEST_F(GunSelectionUITest, ASavedTypeOutsideTheCatalogOpensOnTheNearestOne) {
     saveData->gunSelectedIndex = 40;
     engine::LogCapture log;
