@@ -10,6 +10,7 @@
 #include "scenes/ScenePoolReturner.h"
 #include "ui/DialogCanvas.h"
 #include "ui/SetCam.h"
+#include "ui/ShopLayouts.h"
 
 namespace Corvane::Brasswing {
 namespace {
@@ -47,6 +48,8 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     }
     if (assets.collectedSkills) objects.skills = SkillPrefabs::Build(*assets.collectedSkills);
     objects.fader = BuildScreenFader();
+    // Before any dialog is made: the shop's rows come from them.
+    ShopLayouts::MakeCurrent(assets.shopLayouts);
     if (assets.dialogs) objects.dialogs = DialogCanvas::Build(assets.dialogs);
     // The dialog canvas follows the camera of whichever scene is loaded.
     engine::GameObject* dialogCanvas = objects.dialogs != nullptr ? objects.dialogs->transform()->root()->gameObject()

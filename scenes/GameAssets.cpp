@@ -78,6 +78,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
     assets.ads = std::make_shared<const AdAssets>(AdAssets::Load(folder / AdAssets::kFileName));
     assets.keyHelp = engine::UiLayoutLoader::Read(folder / KeyHelpOverlay::kFileName);
+    assets.shopLayouts = std::make_shared<const ShopLayouts>(ShopLayouts::Load(folder / ShopLayouts::kFileName));
     return assets;
 }
 

@@ -15,6 +15,7 @@
 #include "skills/CollectedSkillAssets.h"
 #include "store/AdAssets.h"
 #include "ui/DialogTypesSO.h"
+#include "ui/ShopLayouts.h"
 #include "ui/VFXAssets.h"
 
 #include <filesystem>
@@ -60,6 +61,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::AdAssets> ads;
     // The list of keys the level shows on H.
     engine::UiElementSpec keyHelp;
+    std::shared_ptr<const Corvane::Brasswing::ShopLayouts> shopLayouts;
 };
 
 }  // namespace Corvane::Brasswing

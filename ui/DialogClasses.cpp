@@ -21,6 +21,8 @@
 #include "ui/RateDialog.h"
 #include "ui/RewardDialog.h"
 #include "ui/SettingBaseDialog.h"
+#include "ui/ShopDialog.h"
+#include "ui/ShopLayouts.h"
 
 #include <array>
 
@@ -57,6 +59,7 @@ bool DialogClasses::Has(DialogType type) {
         case DialogType::OutOfCoin:
         case DialogType::Setting:
         case DialogType::Pause:
+        case DialogType::ShopDialog:
             return true;
         default:
             return false;
@@ -97,6 +100,11 @@ Dialog* DialogClasses::Attach(DialogType type, engine::GameObject& object) {
             return object.AddComponent<SettingBaseDialog>();
         case DialogType::Pause:
             return object.AddComponent<PauseDialog>();
+        case DialogType::ShopDialog: {
+            auto* shop = object.AddComponent<ShopDialog>();
+            shop->Build(ShopLayouts::Current());
+            return shop;
+        }
         default:
             return nullptr;
     }

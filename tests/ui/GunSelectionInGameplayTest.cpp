@@ -1,0 +1,85 @@
+// The gun panel mounted on the real gameplay scene, pressed through the scripted pointer.
+#include "board/BoardController.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
+#include "data/UserDataHandler.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "level/GameController.h"
+#include "scenes/GameplayScene.h"
+#include "tests/support/DataSceneKit.h"
+#include "tests/support/HeadlessTest.h"
+#include "ui/Dialog.h"
+#include "ui/GunSelectionUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Corvane::Brasswing {
+namespace {
+
+class GunSelectionInGameplayTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        assets = test::LoadProjectAssets();
+        auto source = std::make_unique<engine::ScriptedInputSource>();
+        script = source.get();
+        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
+        engine::Application::AddSystem(inputSystem.get());
+        GameplayScene::Register(assets, {1, true}, nullptr);
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
+        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+    }
+    void TearDown() override {
+        engine::Application::RemoveSystem(inputSystem.get());
+        HeadlessTest::TearDown();
+    }
+
+    int UnitsOfType(int type) const {
+        const BoardController* board = BoardController::Ins();
+        int count = 0;
+        for (int i = 0; i < board->NodeCount(); ++i) {
+            const Node* node = board->GetNodeById(i);
+            if (node->state == NodeState::Full && node->CurNodeItem() && node->CurNodeItem()->Id() == type) ++count;
+        }
+        return count;
+    }
+
+    std::shared_ptr<const GameAssets> assets;
+    engine::ScriptedInputSource* script = nullptr;
+    std::unique_ptr<engine::InputSystem> inputSystem;
+};
+
+TEST_F(GunSelectionInGameplayTest, TheBuyButtonPutsAUnitOfTheShownTypeOnTheBoard) {
+    // Stand-ins for the HUD: its canvas and the event system that takes the presses.
+    engine::Camera::SetScreenSize(540, 960);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = engine::GameObject::Create("Hud Stand-in")->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(40);
+    GunSelectionUI* panel = GunSelectionUI::Build(canvas->rectTransform());
+    ASSERT_NE(panel, nullptr);
+    runner.RunFrames(1);
+    UserDataHandler::Ins()->coin = 500;
+    const int before = UnitsOfType(0);
+
+    engine::Transform* buy = Dialog::FindElement(*panel->transform(), "BuyButton");
+    const engine::UiRect rect = buy->gameObject()->GetComponent<engine::RectTransform>()->rect();
+    script->Tap(script->frame() + 1, rect.min + rect.size * 0.5f);
+    runner.RunFrames(3);
+
+    EXPECT_EQ(UnitsOfType(0), before + 1);
+    EXPECT_EQ(UserDataHandler::Ins()->coin, 450);
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
