@@ -74,6 +74,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     CheckEffectSounds(folder, *assets.vfx, *assets.audio->library);
     // After the sprites: the dialog layouts name sprites of the catalog.
     assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
+    assets.hud = std::make_shared<const HudLayouts>(HudLayouts::Load(folder / "ui"));
     return assets;
 }
 

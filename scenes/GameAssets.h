@@ -13,6 +13,7 @@
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
 #include "ui/DialogTypesSO.h"
+#include "ui/HudLayouts.h"
 #include "ui/VFXAssets.h"
 
 #include <filesystem>
@@ -55,6 +56,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::AudioAssets> audio;
     std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
     std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
+    std::shared_ptr<const Corvane::Brasswing::HudLayouts> hud;
 };
 
 }  // namespace Corvane::Brasswing

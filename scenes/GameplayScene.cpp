@@ -25,7 +25,6 @@
 #include "prefabs/CollectablePrefabs.h"
 #include "prefabs/EffectPrefabs.h"
 #include "prefabs/EnemyPrefabs.h"
-#include "prefabs/HudPrefab.h"
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
@@ -40,6 +39,7 @@
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
 #include "ui/CamShake.h"
+#include "ui/GameplayHud.h"
 
 #include <fmt/format.h>
 
@@ -191,7 +191,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
                 if (endReturn) endReturn->LevelEnded();
             });
     GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
-    HudPrefab::BuildForLevel();
+    GameplayHud::Build(assets.hud, {shield, [] { BuyGunKey::BuySelectedGun(); }});
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(BuildSpawnPoints());
     controller->SetWaveAssets(assets.waves);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Corvane::Brasswing {
+
+class GUIManager;
+class HudLayouts;
+class Shield;
+
+// Builds the level screen's HUD from its layout under the current scene and wires its
+// elements: counters, grids, the chest, quest, repair and upgrade buttons, the pause,
+// shop and booster buttons, and the buy button. The middle of the screen, where units are
+// dragged, stays free of it. Makes the scene's event system when the scene has none.
+class GameplayHud {
+public:
+    struct Wiring {
+        // The level's shield, for the repair and upgrade buttons.
+        Shield* shield = nullptr;
+        // What the buy button does: buy a unit of the selected gun type.
+        std::function<void()> buyGun;
+    };
+
+    // The name of the empty rectangle the level's gun panel is mounted in.
+    static constexpr const char* kGunSelectionSlot = "GunSelectionSlot";
+
+    static GUIManager* Build(const std::shared_ptr<const HudLayouts>& layouts, Wiring wiring);
+};
+
+}  // namespace Corvane::Brasswing
