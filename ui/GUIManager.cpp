@@ -97,7 +97,8 @@ void GUIManager::UpdateWaveCountingAnim(const std::any& wave) {
     TweenUltis::LineMoveInOut(
         banner->rectTransform(), {0.0f, 200.0f}, 0.5f, false,
         [shown] {
-            if (shown) TweenUltis::ScaleBlink(shown->transform(), {1.0f, 1.0f, 1.0f}, {1.25f, 1.25f, 1.25f}, 0.3f, false);
+            if (shown)
+                TweenUltis::ScaleBlink(shown->transform(), {1.0f, 1.0f, 1.0f}, {1.25f, 1.25f, 1.25f}, 0.3f, false);
         },
         [shown] {
             if (shown) shown->gameObject()->SetActive(false);

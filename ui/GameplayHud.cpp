@@ -1,5 +1,6 @@
 #include "ui/GameplayHud.h"
 
+#include "combat/Shield.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayoutLoader.h"
-#include "combat/Shield.h"
 #include "ui/ActiveBoosterDrawer.h"
 #include "ui/GUIManager.h"
 #include "ui/HudElement.h"

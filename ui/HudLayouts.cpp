@@ -29,8 +29,7 @@ engine::UiElementSpec ReadChecked(const std::filesystem::path& file, Type top, N
     if (spec.type != top) throw engine::AssetError(file.string(), "", "the top element is of the wrong type");
     for (const auto& [name, type] : needed) {
         const engine::UiElementSpec* found = FindSpec(spec, name);
-        if (found == nullptr)
-            throw engine::AssetError(file.string(), "", fmt::format("no element named \"{}\"", name));
+        if (found == nullptr) throw engine::AssetError(file.string(), "", fmt::format("no element named \"{}\"", name));
         if (found->type != type)
             throw engine::AssetError(file.string(), "", fmt::format("the element \"{}\" is of the wrong type", name));
     }

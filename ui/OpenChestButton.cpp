@@ -24,8 +24,8 @@ void OpenChestButton::UpdateUI() {
     engine::Text* text = m_chestRemainingCountingTxt.Get();
     if (text != nullptr) text->SetText("x" + engine::TextFormat::Grouped(count, 0));
     if (count > 0 && text != nullptr && gameObject()->activeInHierarchy())
-        m_blink = StartCoroutine(
-            TweenUltis::ScaleBlinkLoop(text->transform(), {1.0f, 1.0f, 1.0f}, {1.15f, 1.15f, 1.15f}, 0.2f, 0.1f, false));
+        m_blink = StartCoroutine(TweenUltis::ScaleBlinkLoop(text->transform(), {1.0f, 1.0f, 1.0f},
+                                                            {1.15f, 1.15f, 1.15f}, 0.2f, 0.1f, false));
 }
 
 bool OpenChestButton::IsBlinking() const { return engine::RoutineScheduler::Get().IsRunning(m_blink); }

@@ -120,7 +120,8 @@ void SkillCollectedItemUI::UpdateAmountTxt() {
 void SkillCollectedItemUI::UpdateCooldown() {
     const SkillController* controller = m_skillController.Get();
     if (controller == nullptr) return;
-    if (engine::Text* seconds = m_cooldownTxt.Get()) seconds->SetText(engine::TextFormat::Fixed(controller->CooldownTime(), 1));
+    if (engine::Text* seconds = m_cooldownTxt.Get())
+        seconds->SetText(engine::TextFormat::Fixed(controller->CooldownTime(), 1));
     if (engine::Image* image = m_skillCooldownImg.Get()) {
         SetActiveIfChanged(image->gameObject(), controller->IsCooldown());
         image->SetFillAmount(controller->cooldownProgress());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/SkillCollectedType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/ActionCallback.h"
-#include "data/SkillCollectedType.h"
 
 #include <any>
 

@@ -23,7 +23,8 @@ void UpgradeShieldButton::UpdateUI() {
     if (stat == nullptr) return;
     if (engine::Text* gain = m_durabilityStatTxt.Get())
         gain->SetText("+" + engine::TextFormat::General(stat->DurabilityUpInfo()));
-    if (engine::Text* price = m_upgradePriceTxt.Get()) price->SetText(Helper::BigCurrencyFormat(shield->UpgradePrice()));
+    if (engine::Text* price = m_upgradePriceTxt.Get())
+        price->SetText(Helper::BigCurrencyFormat(shield->UpgradePrice()));
 }
 
 void UpgradeShieldButton::Upgrade() {

@@ -49,6 +49,8 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
+        // The game's own portrait screen, on which the HUD keeps clear of the slots.
+        engine::Camera::SetScreenSize(540, 960);
         assets = test::LoadProjectAssets();
         auto source = std::make_unique<engine::ScriptedInputSource>();
         script = source.get();

@@ -6,13 +6,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
-#include "level/GameController.h"
 #include "engine/ui/Text.h"
 #include "framework/Helper.h"
-#include "ui/Dialog.h"
-#include "ui/GUIManager.h"
+#include "level/GameController.h"
 #include "tests/support/DataSceneKit.h"
 #include "tests/support/HeadlessTest.h"
+#include "ui/Dialog.h"
+#include "ui/GUIManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,204 @@
+// Scripted clicks on the HUD of the real level scene.
+#include "board/BoardController.h"
+#include "board/Node.h"
+#include "board/NodeItem.h"
+#include "combat/Shield.h"
+#include "data/DataGroup.h"
+#include "data/UserDataHandler.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ActionManagerExtension.h"
+#include "framework/GameplayAction.h"
+#include "level/GameController.h"
+#include "level/GameState.h"
+#include "scenes/GameplayScene.h"
+#include "skills/SkillCollectedManager.h"
+#include "skills/SkillController.h"
+#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/DataSceneKit.h"
+#include "ui/Dialog.h"
+#include "ui/DialogDB.h"
+#include "ui/GUIManager.h"
+#include "ui/IGunUnlockedView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Brasswing {
+namespace {
+
+using ActionEventDispatcher::ActionManagerExtension;
+using ActionEventDispatcher::GameplayAction;
+
+// Stands in for the gun-unlocked dialog, recording what the HUD gives it.
+class GunUnlockedStandIn : public Dialog, public IGunUnlockedView {
+public:
+    void UpdateUI(std::string_view previewSprite, int gunNumber) override {
+        sprite = std::string(previewSprite);
+        number = gunNumber;
+    }
+    std::string sprite;
+    int number = 0;
+};
+
+class HudGameplayTest : public test::UiTestScene {
+protected:
+    void SetUp() override {
+        UiTestScene::SetUp();
+        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        assets = test::LoadProjectAssets();
+        GameplayScene::Register(assets, {1, true}, nullptr);
+        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
+        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        const auto found = engine::World::Get().FindObjects(
+            [](const engine::GameObject& object) { return object.GetComponent<GUIManager>() != nullptr; });
+        ASSERT_EQ(found.size(), 1u) << "one HUD in the level";
+        hud = found[0]->GetComponent<GUIManager>();
+        const auto shields = engine::World::Get().FindObjects(
+            [](const engine::GameObject& object) { return object.GetComponent<Shield>() != nullptr; });
+        ASSERT_EQ(shields.size(), 1u);
+        shield = shields[0]->GetComponent<Shield>();
+    }
+
+    engine::GameObject* Element(const std::string& name) const {
+        engine::Transform* found = Dialog::FindElement(*hud->transform(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found != nullptr ? found->gameObject() : nullptr;
+    }
+    engine::Vector2 CentreOf(engine::GameObject* element) const {
+        const engine::UiRect rect = element->GetComponent<engine::RectTransform>()->rect();
+        return rect.min + rect.size * 0.5f;
+    }
+    void Click(const std::string& name) { Tap(CentreOf(Element(name))); }
+    std::string TextOf(engine::GameObject* element) const { return element->GetComponent<engine::Text>()->text(); }
+
+    // The dialog was asked for: it shows, or (while its screen is not built yet) the
+    // manager said it has no template for it.
+    static void ExpectRequested(DialogType type, const engine::LogCapture& log) {
+        const DialogDB* dialogs = DialogDB::Ins();
+        const bool shown = dialogs != nullptr && dialogs->IsShowing(type);
+        EXPECT_TRUE(shown || log.Contains("No dialog template for type " + std::to_string(static_cast<int>(type))))
+            << engine::EnumName(type);
+    }
+
+    std::shared_ptr<const GameAssets> assets;
+    GUIManager* hud = nullptr;
+    Shield* shield = nullptr;
+};
+
+TEST_F(HudGameplayTest, ClickingASkillButtonTriggersTheSkillWhichUsesOneUp) {
+    SkillCollectedManager* skills = SkillCollectedManager::Ins();
+    const auto type = SkillCollectedType::FreezeAllEnemy;
+    skills->AddSkill(type, 2);
+    ActionManagerExtension::PostActionEvent(hud, GameplayAction::SKILL_COLLECTED_UPDATE);
+    SkillController* controller = skills->GetSkillController(type);
+    engine::GameObject* item = nullptr;
+    for (engine::Transform* child : Element("SkillGrid")->transform()->children()) {
+        if (child->gameObject()->activeSelf()) item = child->gameObject();
+    }
+    ASSERT_NE(item, nullptr) << "the held skill's button shows";
+    EXPECT_EQ(TextOf(item->transform()->Find("Amount")->gameObject()), "x2");
+
+    Tap(CentreOf(item));
+    EXPECT_TRUE(controller->IsTriggered()) << "the click triggered the skill";
+    RunFrames(1);
+    EXPECT_TRUE(item->transform()->Find("TimeGauge")->gameObject()->activeSelf()) << "the running gauge shows";
+    EXPECT_EQ(BoardController::Ins()->CarryingNode(), nullptr) << "the press stayed on the HUD";
+    ASSERT_TRUE(runner.RunUntil([controller] { return !controller->IsTriggered(); }, 3000));
+    EXPECT_EQ(skills->GetInGameSkillAmount(type), 1);
+    ActionManagerExtension::PostActionEvent(hud, GameplayAction::SKILL_COLLECTED_UPDATE);
+    EXPECT_EQ(TextOf(item->transform()->Find("Amount")->gameObject()), "x1");
+}
+
+TEST_F(HudGameplayTest, RepairingTakesThePriceOrAsksForCoins) {
+    UserDataHandler* save = UserDataHandler::Ins();
+    auto* fill = Element("DurabilityFill")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f) << "a new level's shield is whole";
+    shield->TakeDamage(shield->Durability() * 0.5f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f) << "the gauge follows the hit";
+    const int price = shield->RepairPrice();
+    EXPECT_EQ(TextOf(Element("RepairPrice")), std::to_string(price));
+
+    ASSERT_TRUE(save->SpendCoins(save->coin));
+    {
+        engine::LogCapture log;
+        Click("RepairButton");
+        EXPECT_FLOAT_EQ(shield->DurabilityRemainingRate(), 0.5f) << "no coins, no repair";
+        ExpectRequested(DialogType::OutOfCoin, log);
+        DialogDB::Ins()->CloseCurrent();
+    }
+    ASSERT_TRUE(save->CreditCoins(price + 7));
+    Click("RepairButton");
+    EXPECT_FLOAT_EQ(shield->DurabilityRemainingRate(), 1.0f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+    EXPECT_EQ(save->coin, 7);
+    EXPECT_EQ(TextOf(Element("CoinText")), "7");
+}
+
+TEST_F(HudGameplayTest, ThePauseButtonAsksForThePauseDialogAndTheBoardNeverSeesThePress) {
+    engine::LogCapture log;
+    Click("PauseButton");
+    ExpectRequested(DialogType::Pause, log);
+    EXPECT_EQ(BoardController::Ins()->CarryingNode(), nullptr);
+}
+
+TEST_F(HudGameplayTest, TheBuyButtonBuysTheSelectedGunAsTheKeyDoes) {
+    const auto units = [] {
+        int count = 0;
+        BoardController* board = BoardController::Ins();
+        for (int i = 0; i < board->NodeCount(); ++i) count += board->GetNodeById(i)->state == NodeState::Full;
+        return count;
+    };
+    UserDataHandler* save = UserDataHandler::Ins();
+    const int coins = save->coin;
+    const int before = units();
+    Click("BuyButton");
+    EXPECT_EQ(units(), before + 1) << "one unit placed";
+    EXPECT_LT(save->coin, coins) << "and paid for";
+    EXPECT_EQ(TextOf(Element("CoinText")), std::to_string(save->coin));
+}
+
+TEST_F(HudGameplayTest, AnUnlockedGunIsAnnouncedOnlyWhileNoOtherDialogHasFocus) {
+    std::vector<engine::Ref<GunUnlockedStandIn>> made;
+    hud->SetDialogSource([&made](DialogType type) -> Dialog* {
+        if (type != DialogType::GunUnlocked) return nullptr;
+        engine::GameObject* object = engine::GameObject::Create("Gun Unlocked");
+        object->SetActive(false);
+        auto* dialog = object->AddComponent<GunUnlockedStandIn>();
+        dialog->dialogType = type;
+        made.emplace_back(dialog);
+        return dialog;
+    });
+    Node* slot = BoardController::Ins()->GetNodeById(9);
+    const auto& guns = DataGroup::Ins()->gunShopData->gunStats;
+    slot->CreateItem(2, guns[2]->poolKey);
+    NodeItem* unit = slot->CurNodeItem();
+    ASSERT_NE(unit, nullptr);
+
+    Dialog* other = DialogDB::Ins()->GetDialog(DialogType::Message);
+    DialogDB::Ins()->Show(other, ShowType::NOT_SHOW_WHEN_OTHER_ACTIVE);
+    ActionManagerExtension::PostActionEvent(hud, GameplayAction::GUN_UNLOCKED, unit);
+    EXPECT_EQ(DialogDB::Ins()->current(), other) << "the other dialog keeps focus";
+    EXPECT_EQ(DialogDB::Ins()->Stack().size(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(std::count_if(made.begin(), made.end(), [](const auto& dialog) { return bool(dialog); }), 0)
+        << "nothing lasting was made";
+
+    other->Close();
+    ActionManagerExtension::PostActionEvent(hud, GameplayAction::GUN_UNLOCKED, unit);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_TRUE(made.back());
+    EXPECT_EQ(DialogDB::Ins()->current(), made.back().Get());
+    EXPECT_EQ(made.back()->number, 3) << "gun index 2 is gun 03";
+    EXPECT_EQ(made.back()->sprite, guns[2]->thumb);
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
