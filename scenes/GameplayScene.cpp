@@ -191,13 +191,14 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
                 if (endReturn) endReturn->LevelEnded();
             });
     GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
-    GameplayHud::Build(assets.hud, {shield, [] { BuyGunKey::BuySelectedGun(); }});
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(BuildSpawnPoints());
     controller->SetWaveAssets(assets.waves);
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
     controller->InstallAudio(AudioBase::Ins());
+    // After the game flow controller: the HUD hears a death once the wave has counted it.
+    GameplayHud::Build(assets.hud, {shield, [] { BuyGunKey::BuySelectedGun(); }});
     if (autoplayPointer != nullptr) GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield);
 }
 

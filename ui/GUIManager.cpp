@@ -88,20 +88,21 @@ void GUIManager::UpdateWaveCounting(const std::any& wave) {
 }
 
 void GUIManager::UpdateWaveCountingAnim(const std::any& wave) {
-    engine::Text* banner = m_waveCountingAnimTxt.Get();
+    engine::Text* text = m_waveCountingAnimTxt.Get();
     const std::optional<WaveCount> read = ReadWave(wave);
-    if (banner == nullptr || !read) return;
-    banner->SetText(WaveText(*read));
-    banner->gameObject()->SetActive(true);
-    const engine::Ref<engine::Text> shown = banner;
+    if (text == nullptr || !read) return;
+    text->SetText(WaveText(*read));
+    engine::GameObject* banner = m_waveBanner ? m_waveBanner.Get() : text->gameObject();
+    banner->SetActive(true);
+    const engine::Ref<engine::GameObject> shown = banner;
     TweenUltis::LineMoveInOut(
-        banner->rectTransform(), {0.0f, 200.0f}, 0.5f, false,
+        banner->GetComponent<engine::RectTransform>(), {0.0f, 200.0f}, 0.5f, false,
         [shown] {
             if (shown)
                 TweenUltis::ScaleBlink(shown->transform(), {1.0f, 1.0f, 1.0f}, {1.25f, 1.25f, 1.25f}, 0.3f, false);
         },
         [shown] {
-            if (shown) shown->gameObject()->SetActive(false);
+            if (shown) shown->SetActive(false);
         });
 }
 

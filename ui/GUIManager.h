@@ -13,8 +13,9 @@
 #include <functional>
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace Corvane::Brasswing {
 
@@ -32,7 +33,11 @@ public:
     void SetCoinText(engine::Text* text) { m_coinCountingTxt = text; }
     void SetWaveText(engine::Text* text) { m_waveCountingTxt = text; }
     void SetWaveProgress(ImageFilled* progress) { m_waveProgress = progress; }
-    void SetWaveBanner(engine::Text* text) { m_waveCountingAnimTxt = text; }
+    // The banner's text and the object shown with it (the ribbon it sits on).
+    void SetWaveBanner(engine::Text* text, engine::GameObject* banner) {
+        m_waveCountingAnimTxt = text;
+        m_waveBanner = banner;
+    }
     void SetSkillDrawer(SkillCollectedDrawer* drawer) { m_collectedSkillDrawer = drawer; }
     void SetBoosterDrawer(ActiveBoosterDrawer* drawer) { m_activeBoosterDrawer = drawer; }
     void SetDialogSource(DialogSource source) { m_dialogSource = std::move(source); }
@@ -76,6 +81,7 @@ private:
     engine::Ref<engine::Text> m_waveCountingTxt;
     engine::Ref<ImageFilled> m_waveProgress;
     engine::Ref<engine::Text> m_waveCountingAnimTxt;
+    engine::Ref<engine::GameObject> m_waveBanner;
     engine::Ref<SkillCollectedDrawer> m_collectedSkillDrawer;
     engine::Ref<ActiveBoosterDrawer> m_activeBoosterDrawer;
     ActionEventDispatcher::ActionCallback m_OnGunUnlocked;

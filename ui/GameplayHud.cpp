@@ -57,10 +57,11 @@ void WireCounters(GUIManager& hud, const engine::Transform* root) {
         progress->UpdateValue(0.0f, false);
         hud.SetWaveProgress(progress);
     }
-    if (auto* banner = HudElement::Get<engine::Text>(root, "WaveBanner")) {
+    engine::Transform* banner = Dialog::FindElement(*root, "WaveBanner");
+    if (banner != nullptr) {
         // Shown from the first wave on.
         banner->gameObject()->SetActive(false);
-        hud.SetWaveBanner(banner);
+        hud.SetWaveBanner(HudElement::Get<engine::Text>(banner, "WaveBannerText"), banner->gameObject());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/GameplayAction.h"
 #include "level/GameController.h"
 #include "level/GameState.h"
+#include "level/Vorn_WaveController.h"
 #include "scenes/GameplayScene.h"
 #include "skills/SkillCollectedManager.h"
 #include "skills/SkillController.h"
@@ -115,6 +116,19 @@ TEST_F(HudGameplayTest, ClickingASkillButtonTriggersTheSkillWhichUsesOneUp) {
     EXPECT_EQ(skills->GetInGameSkillAmount(type), 1);
     ActionManagerExtension::PostActionEvent(hud, GameplayAction::SKILL_COLLECTED_UPDATE);
     EXPECT_EQ(TextOf(item->transform()->Find("Amount")->gameObject()), "x1");
+}
+
+TEST_F(HudGameplayTest, TheFirstWaveShowsTheBannerAndTheBarFollowsTheKills) {
+    engine::GameObject* banner = Element("WaveBanner");
+    EXPECT_FALSE(banner->activeSelf()) << "no wave has begun yet";
+    ASSERT_TRUE(runner.RunUntil([banner] { return banner->activeSelf(); }, 300)) << "the first wave began";
+    EXPECT_EQ(TextOf(Element("WaveBannerText")), "WAVE 1 - 3");
+    EXPECT_EQ(TextOf(Element("WaveText")), "WAVE 1 - 3");
+    auto* bar = Element("WaveProgress")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f);
+    const Vornhold::Vorn_WaveController* wave = GameController::Ins()->CurWave();
+    ASSERT_TRUE(runner.RunUntil([wave] { return wave->WaveProgress() > 0.0f; }, 3000)) << "an enemy fell";
+    EXPECT_FLOAT_EQ(bar->fillAmount(), wave->WaveProgress());
 }
 
 TEST_F(HudGameplayTest, RepairingTakesThePriceOrAsksForCoins) {

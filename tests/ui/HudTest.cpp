@@ -2,6 +2,8 @@
 // chest and quest counts, and the layout checks.
 #include "data/UserDataHandler.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/storage/AssetError.h"
 #include "engine/ui/Image.h"
 #include "framework/ActionEventDispatcher.h"
@@ -189,10 +191,14 @@ protected:
     }
     void SetUp() override {
         HudTest::SetUp();
+        // The wall clock stands still, so a countdown read now shows whole durations.
+        services.MakeCurrent();
         ActionEventDispatcher::ActionEventDispatcher::Ins()->RegisterKey(
             "SKILL_BOOSTER_UPDATE", ActionEventDispatcher::ActionCallback([this](const std::any&) { ++updates; }));
     }
     int updates = 0;
+    engine::PlatformServices services{
+        {}, std::make_shared<engine::ManualClock>(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24})};
 };
 
 TEST_F(HudBoosterTest, ALevelWithoutBoostersHasAnEmptyGridUntilOneIsBought) {
