@@ -130,3 +130,11 @@ GUIManager* GameplayHud::Build(const std::shared_ptr<const HudLayouts>& layouts,
 }
 
 }  // namespace Corvane::Brasswing
+
+namespace Corvane::Brasswing {
+
+engine::RectTransform* GameplayHud::GunSelectionSlot(const GUIManager* hud) {
+    return hud != nullptr ? HudElement::Get<engine::RectTransform>(hud->transform(), kGunSelectionSlot) : nullptr;
+}
+
+}  // namespace Corvane::Brasswing

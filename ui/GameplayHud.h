@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Corvane::Brasswing {
 
 class GUIManager;
@@ -26,6 +30,8 @@ public:
     static constexpr const char* kGunSelectionSlot = "GunSelectionSlot";
 
     static GUIManager* Build(const std::shared_ptr<const HudLayouts>& layouts, Wiring wiring);
+    // Where the level's gun panel goes (build it under this rectangle); null without a HUD.
+    static engine::RectTransform* GunSelectionSlot(const GUIManager* hud);
 };
 
 }  // namespace Corvane::Brasswing

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AssetError.h"
 #include "engine/ui/UiLayoutLoader.h"
+#include "ui/GameplayHud.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ HudLayouts HudLayouts::Load(const std::filesystem::path& folder) {
                                {"ShopButton", Type::Button},
                                {"BoosterButton", Type::Button},
                                {"BuyButton", Type::Button},
-                               {"GunSelectionSlot", Type::Panel}});
+                               {GameplayHud::kGunSelectionSlot, Type::Panel}});
     layouts.skillItem = ReadChecked(folder / kSkillItemFile, Type::Button,
                                     {{"Icon", Type::Image},
                                      {"Cooldown", Type::Image},

@@ -25,6 +25,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogDB.h"
 #include "ui/GUIManager.h"
+#include "ui/GameplayHud.h"
 #include "ui/IGunUnlockedView.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,14 @@ TEST_F(HudGameplayTest, RepairingTakesThePriceOrAsksForCoins) {
     EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
     EXPECT_EQ(save->coin, 7);
     EXPECT_EQ(TextOf(Element("CoinText")), "7");
+}
+
+TEST_F(HudGameplayTest, TheGunPanelSlotIsAnEmptyRectangleAboveTheBuyButton) {
+    engine::RectTransform* slot = GameplayHud::GunSelectionSlot(hud);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->transform()->childCount(), 0);
+    const engine::UiRect buy = Element("BuyButton")->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_GE(slot->rect().min.y, buy.max().y) << "the panel does not cover the buy button";
 }
 
 TEST_F(HudGameplayTest, ThePauseButtonAsksForThePauseDialogAndTheBoardNeverSeesThePress) {
