@@ -79,6 +79,7 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     assets.ads = std::make_shared<const AdAssets>(AdAssets::Load(folder / AdAssets::kFileName));
     assets.keyHelp = engine::UiLayoutLoader::Read(folder / KeyHelpOverlay::kFileName);
     assets.shopLayouts = std::make_shared<const ShopLayouts>(ShopLayouts::Load(folder / ShopLayouts::kFileName));
+    assets.hud = std::make_shared<const HudLayouts>(HudLayouts::Load(folder / "ui"));
     return assets;
 }
 

@@ -15,6 +15,7 @@
 #include "skills/CollectedSkillAssets.h"
 #include "store/AdAssets.h"
 #include "ui/DialogTypesSO.h"
+#include "ui/HudLayouts.h"
 #include "ui/ShopLayouts.h"
 #include "ui/VFXAssets.h"
 
@@ -62,6 +63,7 @@ public:
     // The list of keys the level shows on H.
     engine::UiElementSpec keyHelp;
     std::shared_ptr<const Corvane::Brasswing::ShopLayouts> shopLayouts;
+    std::shared_ptr<const Corvane::Brasswing::HudLayouts> hud;
 };
 
 }  // namespace Corvane::Brasswing

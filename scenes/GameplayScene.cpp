@@ -25,7 +25,6 @@
 #include "prefabs/CollectablePrefabs.h"
 #include "prefabs/EffectPrefabs.h"
 #include "prefabs/EnemyPrefabs.h"
-#include "prefabs/HudPrefab.h"
 #include "prefabs/ShieldPrefab.h"
 #include "prefabs/SkillBulletPrefabs.h"
 #include "prefabs/UnitPrefabs.h"
@@ -40,6 +39,8 @@
 #include "scenes/SkillKeys.h"
 #include "skills/SkillReporter.h"
 #include "ui/CamShake.h"
+#include "ui/GameplayHud.h"
+#include "ui/GunSelectionUI.h"
 #include "ui/KeyHelpOverlay.h"
 
 #include <fmt/format.h>
@@ -202,13 +203,15 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
                 if (endReturn) endReturn->LevelEnded();
             });
     GameObject::Create("Skill Reporter")->AddComponent<SkillReporter>(report);
-    HudPrefab::BuildForLevel();
     auto* controller = GameObject::Create("Game Controller")->AddComponent<GameController>();
     controller->SetSpawnPoints(BuildSpawnPoints());
     controller->SetWaveAssets(assets.waves);
     controller->InstallShield(shield);
     controller->InstallEnemySetup(setup);
     controller->InstallAudio(AudioBase::Ins());
+    // After the game flow controller: the HUD hears a death once the wave has counted it.
+    GUIManager* hud = GameplayHud::Build(assets.hud, {shield});
+    GunSelectionUI::Build(GameplayHud::GunSelectionSlot(hud));
     KeyHelpOverlay::Build(assets.keyHelp);
     if (autoplayPointer != nullptr)
         GameObject::Create("Autoplayer")->AddComponent<Autoplayer>(autoplayPointer, shield, AutoplaySpends());

@@ -49,6 +49,8 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
+        // The game's own portrait screen, on which the HUD keeps clear of the slots.
+        engine::Camera::SetScreenSize(540, 960);
         assets = test::LoadProjectAssets();
         auto source = std::make_unique<engine::ScriptedInputSource>();
         script = source.get();
@@ -65,6 +67,10 @@ protected:
         ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
         board = BoardController::Ins();
         ASSERT_NE(board, nullptr);
+        // Every type already unlocked: a merge into a new type would otherwise announce it
+        // with a dialog that holds the game, and these cases are about the drags alone.
+        UserDataHandler* save = UserDataHandler::Ins();
+        for (int id = 0; id < static_cast<int>(save->gunStats.size()); ++id) save->UnlockGun(id);
     }
 
     // Empties the board, then places units of the given types on the first slots (-1: empty).

@@ -6,10 +6,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "framework/Helper.h"
 #include "level/GameController.h"
-#include "level/LevelHud.h"
 #include "tests/support/DataSceneKit.h"
 #include "tests/support/HeadlessTest.h"
+#include "ui/Dialog.h"
+#include "ui/GUIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -39,10 +42,15 @@ protected:
         ASSERT_TRUE(runner.RunUntil([this] { return !lines.empty(); }, 300)) << "the level never started";
     }
 
-    static LevelHud* FindHud() {
+    static GUIManager* FindHud() {
         const auto found = engine::World::Get().FindObjects(
-            [](const engine::GameObject& object) { return object.GetComponent<LevelHud>() != nullptr; });
-        return found.size() == 1 ? found[0]->GetComponent<LevelHud>() : nullptr;
+            [](const engine::GameObject& object) { return object.GetComponent<GUIManager>() != nullptr; });
+        return found.size() == 1 ? found[0]->GetComponent<GUIManager>() : nullptr;
+    }
+    static std::string HudText(const char* name) {
+        const GUIManager* hud = FindHud();
+        engine::Transform* found = hud != nullptr ? Dialog::FindElement(*hud->transform(), name) : nullptr;
+        return found != nullptr ? found->gameObject()->GetComponent<engine::Text>()->text() : std::string("(none)");
     }
 
     std::shared_ptr<const GameAssets> assets;
@@ -54,9 +62,8 @@ TEST_F(GameplaySceneTest, TheSavedLevelStartsWithItsShieldAndTheHudShowsTheAnnou
     Play(0);
     EXPECT_THAT(lines[0], HasSubstr("level 1 started"));
     EXPECT_FALSE(log.Contains("No shield installed")) << "the shield line stands in for the shield";
-    LevelHud* hud = FindHud();
-    ASSERT_NE(hud, nullptr) << "one HUD";
-    EXPECT_EQ(hud->shownCoins(), assets->catalog.gameConfig->startingCoin);
+    ASSERT_NE(FindHud(), nullptr) << "one HUD";
+    EXPECT_EQ(HudText("CoinText"), Helper::BigCurrencyFormat(assets->catalog.gameConfig->startingCoin));
 }
 
 TEST_F(GameplaySceneTest, ALevelAskedForIsSelectedThroughTheSaveData) {
@@ -73,7 +80,7 @@ TEST_F(GameplaySceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
     EXPECT_EQ(save->curLevelId, 1);
     EXPECT_TRUE(save->levelStates[1].isUnlocked);
     EXPECT_FALSE(save->levelStates[2].isUnlocked);
-    EXPECT_EQ(FindHud()->title(), "LEVEL COMPLETE");
+    EXPECT_EQ(HudText("WaveText"), "WAVE 3 - 3") << "the counter shows the last wave that began";
 }
 
 }  // namespace

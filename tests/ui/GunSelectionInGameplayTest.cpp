@@ -61,9 +61,8 @@ protected:
 };
 
 TEST_F(GunSelectionInGameplayTest, TheBuyButtonPutsAUnitOfTheShownTypeOnTheBoard) {
-    // Stand-ins for the HUD: its canvas and the event system that takes the presses.
+    // A canvas of its own over the level's HUD, whose event system takes the presses.
     engine::Camera::SetScreenSize(540, 960);
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* canvas = engine::GameObject::Create("Hud Stand-in")->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(40);
     GunSelectionUI* panel = GunSelectionUI::Build(canvas->rectTransform());
