@@ -35,6 +35,7 @@
 #include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
+#include "scenes/GameSpeedKey.h"
 #include "scenes/LevelEndReturn.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SkillKeys.h"
@@ -170,6 +171,7 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     BuildDeleteButton();
     GameObject::Create("Buy Key")->AddComponent<BuyGunKey>();
     GameObject::Create("Booster Keys")->AddComponent<BoosterKeys>();
+    GameObject::Create("Game Speed Key")->AddComponent<GameSpeedKey>();
     auto* autoSpawn = GameObject::Create("Auto Spawn Gun")->AddComponent<AutoSpawnGun>();
     autoSpawn->SetSpawnTime(assets.board.autoSpawnTime);
     GameObject::Create("Auto Spawn Key")->AddComponent<AutoSpawnKey>(autoSpawn);
