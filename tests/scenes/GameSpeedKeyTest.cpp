@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "level/GameController.h"
@@ -33,6 +34,14 @@
 namespace Corvane::Brasswing {
 namespace {
 
+// The autoplayer drags between world points; the game's pointer reads screen points.
+engine::Vector2 ThroughMainCamera(engine::Vector2 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return world;
+    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {screen.x, screen.y};
+}
+
 class GameSpeedKeyTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
@@ -47,6 +56,7 @@ protected:
         assets = test::LoadProjectAssets();
         auto source = std::make_unique<engine::ScriptedInputSource>();
         script = source.get();
+        source->SetWorldToScreen(ThroughMainCamera);
         inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
         engine::Application::AddSystem(inputSystem.get());
         GameplayScene::Register(assets, {1, true}, nullptr, autoplay ? script : nullptr);
