@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/storage/AssetError.h"
@@ -234,6 +235,21 @@ bool CanWrite(const std::string& file) {
     return writable;
 }
 
+// A recorded run and its replay read the wall clock from the frames, from the moment the
+// recording began: timers on the wall clock then end on the same frame in both.
+void RunClockOnFrames(engine::SdlPlatform& platform, ReplayFile& start, bool replaying) {
+    if (!replaying) {
+        const engine::Clock& wall = platform.services().clock();
+        const engine::Clock::sys_milliseconds now = wall.UtcNowMs();
+        start.clockStartMs = now.time_since_epoch().count();
+        start.utcOffsetSeconds =
+            static_cast<int>(wall.UtcOffsetAt(std::chrono::floor<std::chrono::seconds>(now)).count());
+    }
+    const engine::Clock::sys_milliseconds begin{std::chrono::milliseconds(start.clockStartMs)};
+    platform.services().SetClock(
+        std::make_shared<engine::FrameClock>(begin, std::chrono::seconds(start.utcOffsetSeconds)));
+}
+
 ReplayFile RecordingStart(const app::AppOptions& options, const std::string& assetsFingerprint) {
     ReplayFile start;
     start.gameVersion = kApplicationVersion;
@@ -329,11 +345,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<ReplayRecorder> recorder;
     std::unique_ptr<ReplayChecker> checker;
     if (options.recordFile) {
-        recorder = std::make_unique<ReplayRecorder>(RecordingStart(options, assetsFingerprint),
-                                                    &Corvane::Brasswing::GameStateHash::Current);
+        ReplayFile start = RecordingStart(options, assetsFingerprint);
+        RunClockOnFrames(*platform, start, false);
+        recorder = std::make_unique<ReplayRecorder>(std::move(start), &Corvane::Brasswing::GameStateHash::Current);
         engine::Application::AddSystem(recorder.get());
     }
     if (replay) {
+        RunClockOnFrames(*platform, *replay, true);
         checker = std::make_unique<ReplayChecker>(replay->checkpoints, replay->frames,
                                                   &Corvane::Brasswing::GameStateHash::Current);
         engine::Application::AddSystem(checker.get());

@@ -85,6 +85,7 @@ public:
         m_file.autoplay = HeaderFlag("autoplay");
         m_file.firstTime = HeaderFlag("first-time");
         m_file.saveDocument = Text(Header("save"), "the save document");
+        ReadClock();
         m_file.frames = HeaderNumber<int>("frames", 0, INT_MAX);
         ReadBody();
         return std::move(m_file);
@@ -116,6 +117,20 @@ private:
         if (!ParseNumber(text, value) || value < min || value > max)
             Fail(fmt::format("'{}' takes a whole number from {} to {} (got '{}')", name, min, max, text));
         return value;
+    }
+
+    // A day either side of UTC covers every time zone.
+    void ReadClock() {
+        const std::string text = Header("clock");
+        const auto [start, offset] = SplitWord(text);
+        constexpr int kDay = 24 * 60 * 60;
+        if (!ParseNumber(start, m_file.clockStartMs) || m_file.clockStartMs < 0 ||
+            !ParseNumber(offset, m_file.utcOffsetSeconds) || m_file.utcOffsetSeconds < -kDay ||
+            m_file.utcOffsetSeconds > kDay)
+            Fail(
+                fmt::format("'clock' takes the UTC milliseconds the run began at and the offset from UTC in "
+                            "seconds (got '{}')",
+                            text));
     }
 
     bool HeaderFlag(std::string_view name) {
@@ -225,7 +240,8 @@ std::string ReplayFile::Write() const {
     text += fmt::format("game {}\nassets {}\nseed {}\nscene {}\nlevel {}\n", gameVersion, assetsFingerprint, seed,
                         scene, level);
     text += fmt::format("sandbox {:d}\nautoplay {:d}\nfirst-time {:d}\n", sandbox, autoplay, firstTime);
-    text += fmt::format("save {}\nframes {}\n", Quoted(saveDocument), frames);
+    text +=
+        fmt::format("save {}\nclock {} {}\nframes {}\n", Quoted(saveDocument), clockStartMs, utcOffsetSeconds, frames);
     // Events and hashes of one frame: the events first, as the hash is taken at its end.
     std::size_t nextCheckpoint = 0;
     const auto writeCheckpointsBefore = [&](int frame) {

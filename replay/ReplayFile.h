@@ -25,6 +25,7 @@ namespace Corvane::Brasswing {
 //   autoplay 1
 //   first-time 1
 //   save "{\"coin\":0,...}"
+//   clock 1766620800000 3600
 //   frames 913
 //   12 press 270 480.5
 //   13 move 271.25 470
@@ -69,6 +70,10 @@ struct ReplayFile {
     bool autoplay = false;
     bool firstTime = true;
     std::string saveDocument;
+    // The wall clock when the run began (UTC milliseconds since 1970) and the player's
+    // offset from UTC: the replay's clock starts there and moves with its frames.
+    std::int64_t clockStartMs = 0;
+    int utcOffsetSeconds = 0;
     int frames = 0;
     std::vector<Event> events;
     std::vector<Checkpoint> checkpoints;

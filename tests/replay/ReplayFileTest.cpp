@@ -27,6 +27,8 @@ ReplayFile Sample() {
     file.autoplay = true;
     file.firstTime = false;
     file.saveDocument = R"({"coin":12,"note":"a \"quoted\"\nline"})";
+    file.clockStartMs = 1766620800123;
+    file.utcOffsetSeconds = -18000;
     file.frames = 60;
     file.events = {{4, {Kind::PointerDown, {65.00001f, 260.0f}, KeyCode::None, {}}},
                    {4, {Kind::PointerMove, {-0.1f, 1e-7f}, KeyCode::None, {}}},
@@ -49,6 +51,8 @@ void ExpectSame(const ReplayFile& read, const ReplayFile& written) {
     EXPECT_EQ(read.autoplay, written.autoplay);
     EXPECT_EQ(read.firstTime, written.firstTime);
     EXPECT_EQ(read.saveDocument, written.saveDocument);
+    EXPECT_EQ(read.clockStartMs, written.clockStartMs);
+    EXPECT_EQ(read.utcOffsetSeconds, written.utcOffsetSeconds);
     EXPECT_EQ(read.frames, written.frames);
     EXPECT_EQ(read.events, written.events) << "points come back to the bit, texts whole";
     EXPECT_EQ(read.checkpoints, written.checkpoints);
@@ -102,20 +106,23 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineTheyFailOn) {
         {"a negative level", replaced("level 3", "level -3"), 6, "level"},
         {"a flag that is not 0 or 1", replaced("autoplay 1", "autoplay yes"), 8, "autoplay"},
         {"a save that is not a quoted text", replaced("save \"", "save {"), 10, "save document"},
+        {"a clock without its offset", replaced("clock 1766620800123 -18000", "clock 1766620800123"), 11, "'clock'"},
+        {"a clock offset beyond a day", replaced("clock 1766620800123 -18000", "clock 1766620800123 90000"), 11,
+         "'clock'"},
         {"a bad assets fingerprint", replaced("assets 00ff00ff00ff00ff", "assets 00FF"), 3, "fingerprint"},
-        {"events out of frame order", replaced("5 release", "3 release"), 14, "out of order"},
-        {"an unknown event kind", replaced("30 keydown F", "30 wiggle F"), 15, "unknown event kind 'wiggle'"},
-        {"an unknown key", replaced("30 keydown F", "30 keydown Meta"), 15, "unknown key"},
-        {"a garbled point", replaced("5 release 540", "5 release 5x0"), 14, "two finite numbers"},
-        {"a point that is not finite", replaced("5 release 540", "5 release inf"), 14, "finite"},
-        {"a frame that is no number", replaced("31 keyup", "3l keyup"), 17, "frame"},
-        {"frame 0", replaced("4 press", "0 press"), 12, "frame"},
-        {"an event after the last frame", replaced("60 focuslost", "61 focuslost"), 19, "after the last frame"},
-        {"a garbled hash", replaced("30 hash 0123456789abcdef", "30 hash 0123456789abcdeg"), 16, "hash"},
-        {"a text that is not quoted", replaced("40 text \"", "40 text "), 18, "typed text"},
-        {"a file cut short", good.substr(0, good.find("31 keyup")), 17, "ends before"},
-        {"a file cut inside a line", good.substr(0, good.find("31 keyup") + 5), 17, "unknown event kind 'ke'"},
-        {"something after the end", good + "61 press 1 1\n", 22, "follow the 'end'"},
+        {"events out of frame order", replaced("5 release", "3 release"), 15, "out of order"},
+        {"an unknown event kind", replaced("30 keydown F", "30 wiggle F"), 16, "unknown event kind 'wiggle'"},
+        {"an unknown key", replaced("30 keydown F", "30 keydown Meta"), 16, "unknown key"},
+        {"a garbled point", replaced("5 release 540", "5 release 5x0"), 15, "two finite numbers"},
+        {"a point that is not finite", replaced("5 release 540", "5 release inf"), 15, "finite"},
+        {"a frame that is no number", replaced("31 keyup", "3l keyup"), 18, "frame"},
+        {"frame 0", replaced("4 press", "0 press"), 13, "frame"},
+        {"an event after the last frame", replaced("60 focuslost", "61 focuslost"), 20, "after the last frame"},
+        {"a garbled hash", replaced("30 hash 0123456789abcdef", "30 hash 0123456789abcdeg"), 17, "hash"},
+        {"a text that is not quoted", replaced("40 text \"", "40 text "), 19, "typed text"},
+        {"a file cut short", good.substr(0, good.find("31 keyup")), 18, "ends before"},
+        {"a file cut inside a line", good.substr(0, good.find("31 keyup") + 5), 18, "unknown event kind 'ke'"},
+        {"something after the end", good + "61 press 1 1\n", 23, "follow the 'end'"},
     };
     for (const Case& c : cases) {
         try {
