@@ -388,8 +388,8 @@ int main(int argc, char** argv) {
     if (checker && exitCode == 0) exitCode = ReportReplay(*checker, *options.replayFile);
     if (recorder) {
         engine::Application::RemoveSystem(recorder.get());
-        const int saved = SaveRecording(*recorder, *options.recordFile);
-        if (exitCode == 0) exitCode = saved;
+        // A refused level played nothing worth replaying.
+        if (exitCode == 0) exitCode = SaveRecording(*recorder, *options.recordFile);
     }
     if (checker) engine::Application::RemoveSystem(checker.get());
     // Every object goes with its notifications, before the back ends and the store close.

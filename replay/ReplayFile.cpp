@@ -86,7 +86,7 @@ public:
         m_file.firstTime = HeaderFlag("first-time");
         m_file.saveDocument = Text(Header("save"), "the save document");
         ReadClock();
-        m_file.frames = HeaderNumber<int>("frames", 0, INT_MAX);
+        m_file.frames = HeaderNumber<int>("frames", 0, ReplayFile::kMaxFrames);
         ReadBody();
         return std::move(m_file);
     }

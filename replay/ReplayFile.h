@@ -56,6 +56,8 @@ struct ReplayFile {
     static constexpr int kCheckpointFrames = 30;
     // A recorded hour of busy play is a few megabytes.
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    // A day of play at 30 frames a second: a file cannot keep a replay running for ever.
+    static constexpr int kMaxFrames = 30 * 60 * 60 * 24;
     // The lines that name the game version and the assets' fingerprint.
     static constexpr int kGameLine = 2;
     static constexpr int kAssetsLine = 3;

@@ -103,6 +103,7 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineTheyFailOn) {
         {"another replay format", replaced("brasswing-replay 1", "brasswing-replay 2"), 1, "format 2"},
         {"a header line missing", replaced("seed 18446744073709551615\n", ""), 4, "'seed'"},
         {"a seed too large", replaced("seed 18446744073709551615", "seed 18446744073709551616"), 4, "seed"},
+        {"more frames than a day of play", replaced("frames 60", "frames 2592001"), 12, "'frames'"},
         {"a negative level", replaced("level 3", "level -3"), 6, "level"},
         {"a flag that is not 0 or 1", replaced("autoplay 1", "autoplay yes"), 8, "autoplay"},
         {"a save that is not a quoted text", replaced("save \"", "save {"), 10, "save document"},
