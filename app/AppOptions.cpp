@@ -93,6 +93,19 @@ std::string CheckCombinations(const AppOptions& options) {
     if (options.scene == "start" && (options.level || options.autoplay))
         return "--scene start opens the menu; it cannot be combined with --level or --autoplay";
     if (options.campaign && !options.autoplay) return "--campaign is how the autoplayer spends; it needs --autoplay";
+    if (options.recordFile && options.recordFile->empty()) return "--record needs a file name";
+    if (options.replayFile && options.replayFile->empty()) return "--replay needs a file name";
+    if (options.replayFile && options.recordFile) return "--replay cannot be combined with --record";
+    return {};
+}
+
+// A replay brings its own seed, level, save and input: flags that would change them are refused.
+std::string CheckReplayFlags(const CLI::App& cli, const AppOptions& options) {
+    if (!options.replayFile) return {};
+    for (const char* flag : {"--seed", "--level", "--sandbox", "--autoplay", "--input", "--scene", "--data-dir"}) {
+        if (cli.count(flag) > 0)
+            return std::string("--replay plays the recorded run and cannot be combined with ") + flag;
+    }
     return {};
 }
 
@@ -132,6 +145,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "What to show: level (default), start (the game from its loading screen: menu, the saved "
                    "level, back to the menu) or demo (every kind of picture)")
         ->check(CLI::IsMember({"level", "start", "demo"}));
+    cli.add_option("--record", options.recordFile,
+                   "Record the run to this replay file: the seed, the level, the save it started from, every "
+                   "input event and the game's state every 30 frames");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a recorded run back (headless, in the window or to a screenshot) and check its state; "
+                   "exits 3 at the first frame that differs, 2 for a file that cannot be replayed");
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store (default $XDG_DATA_HOME/brasswing)");
     cli.add_option("--assets", options.assetsDir, "Asset folder to load instead of the game's own");
     cli.add_option("--log-level", logLevel, "Console log level: info, warning, error, off")
@@ -147,6 +166,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (std::string problem = ReadNumbers(raw, options); !problem.empty()) return UsageError(problem);
     if (std::string problem = CheckCombinations(options); !problem.empty()) return UsageError(problem);
+    if (std::string problem = CheckReplayFlags(cli, options); !problem.empty()) return UsageError(problem);
     engine::Log::ParseLevel(logLevel, options.logLevel);
     return {options, 0};
 }

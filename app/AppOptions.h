@@ -32,6 +32,9 @@ struct AppOptions {
     std::optional<std::string> assetsDir;
     std::optional<std::string> screenshot;
     std::optional<std::string> inputScript;
+    // Record the run to this replay file / play this replay file back and check it.
+    std::optional<std::string> recordFile;
+    std::optional<std::string> replayFile;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
 
     // The frame a screenshot run captures.

@@ -14,8 +14,10 @@ struct SettingUserData {
     bool isUserRated = false;
     // The automatic unit buyer is switched on.
     bool isAutoSpawnGun = false;
+    // Frames the game runs per shown frame: 1, 2 or 4 (saves from before it read 1).
+    int gameSpeed = 1;
 
-    ENGINE_JSON_RECORD(musicVol, soundVol, isNoAds, isUserRated, isAutoSpawnGun)
+    ENGINE_JSON_RECORD(musicVol, soundVol, isNoAds, isUserRated, isAutoSpawnGun, gameSpeed)
 };
 
 }  // namespace Corvane::Brasswing

@@ -12,6 +12,9 @@
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
 #include "framework/ObjectPoolerLoader.h"
+#include "replay/ReplayError.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayInputSource.h"
 #include "scenes/DataScene.h"
 
 #include <array>
@@ -77,6 +80,7 @@ std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
         Reads::Harness{"sprites", "sprites/units.json", &Reads::ReadSprites},
         Reads::Harness{"animators", "animators/enemy.json", &Reads::ReadAnimator},
         Reads::Harness{"input_script", "", &Reads::ReadInputScript},
+        Reads::Harness{"replay", "", &Reads::ReadReplay},
         Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
         Reads::Harness{"store_file", "", &Reads::ReadStoreFile},
     };
@@ -210,6 +214,24 @@ bool ReaderHarnesses::ReadInputScript(std::string_view input) {
     for (int frame = 0; frame < kScriptFramesPlayed; ++frame) {
         state.BeginFrame();
         script.Poll(state);
+    }
+    return true;
+}
+
+// A replay file as --replay reads it, its first frames' events then fed to the input.
+bool ReaderHarnesses::ReadReplay(std::string_view input) {
+    m_scratch.Write("run.replay", input);
+    ReplayFile replay;
+    try {
+        replay = ReplayFile::Load(m_scratch / "run.replay");
+    } catch (const ReplayError&) {
+        return false;
+    }
+    ReplayInputSource source(std::move(replay.events));
+    engine::InputState state;
+    for (int frame = 0; frame < kScriptFramesPlayed; ++frame) {
+        state.BeginFrame();
+        source.Poll(state);
     }
     return true;
 }

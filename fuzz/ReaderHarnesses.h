@@ -21,7 +21,7 @@ namespace Corvane::Brasswing {
 //
 // A read either accepts the input (true) or refuses it with the reader's documented error
 // (false: an engine::AssetError for authored files; a logged, recovered problem for the
-// save). Anything else escaping, a crash or a sanitizer report is a fault of the reader.
+// save; a ReplayError for replays). Anything else escaping, a crash or a sanitizer report is a fault of the reader.
 //
 // Needs a Runtime made by GameRuntime for as long as it lives.
 //   ReaderHarnesses harnesses(GameAssets::DefaultFolder());
@@ -74,6 +74,7 @@ private:
     bool ReadSprites(std::string_view input);
     bool ReadAnimator(std::string_view input);
     bool ReadInputScript(std::string_view input);
+    bool ReadReplay(std::string_view input);
     bool ReadSaveDocument(std::string_view input);
     bool ReadStoreFile(std::string_view input);
     bool StartFromDocument(std::string_view document, std::string& saved);

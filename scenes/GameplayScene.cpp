@@ -31,9 +31,9 @@
 #include "prefabs/VfxPrefabs.h"
 #include "scenes/AutoSpawnKey.h"
 #include "scenes/BoosterKeys.h"
-#include "scenes/BuyGunKey.h"
 #include "scenes/DataScene.h"
 #include "scenes/DeleteButton.h"
+#include "scenes/GameSpeedKey.h"
 #include "scenes/LevelEndReturn.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SkillKeys.h"
@@ -180,8 +180,8 @@ void BuildLevelScene(const GameAssets& assets, const GameplayScene::ReportLine& 
     BoardArt::BuildBoard();
     BuildBoardSlots();
     BuildDeleteButton();
-    GameObject::Create("Buy Key")->AddComponent<BuyGunKey>();
     GameObject::Create("Booster Keys")->AddComponent<BoosterKeys>();
+    GameObject::Create("Game Speed Key")->AddComponent<GameSpeedKey>();
     auto* autoSpawn = GameObject::Create("Auto Spawn Gun")->AddComponent<AutoSpawnGun>();
     autoSpawn->SetSpawnTime(assets.board.autoSpawnTime);
     GameObject::Create("Auto Spawn Key")->AddComponent<AutoSpawnKey>(autoSpawn);

@@ -11,7 +11,9 @@
 #include "engine/ui/UiLayoutLoader.h"
 #include "ui/ActiveBoosterDrawer.h"
 #include "ui/GUIManager.h"
+#include "ui/GameSpeedButton.h"
 #include "ui/HudElement.h"
+#include "ui/HudKeys.h"
 #include "ui/HudLayouts.h"
 #include "ui/ImageFilled.h"
 #include "ui/OpenChestButton.h"
@@ -109,6 +111,8 @@ void WireButtons(GUIManager& hud, const engine::Transform* root) {
     AddDialogButton(root, "ShopButton", DialogType::ShopDialog);
     if (engine::Button* booster = ButtonOf(root, "BoosterButton"))
         booster->onClick.AddListener(engine::Action<>::Bind<&GUIManager::OpenBoosterDialog>(&hud));
+    if (auto* speed = AddTo<GameSpeedButton>(root, "SpeedButton"))
+        speed->SetLabel(HudElement::Get<engine::Text>(speed->transform(), "Text"));
 }
 
 }  // namespace
@@ -123,6 +127,7 @@ GUIManager* GameplayHud::Build(const std::shared_ptr<const HudLayouts>& layouts,
     WireGrids(*hud, root, layouts);
     WireShieldButtons(root, wiring.shield);
     WireButtons(*hud, root);
+    object->AddComponent<HudKeys>();
     hud->UpdateCoinCounting();
     return hud;
 }

@@ -62,6 +62,7 @@ HudLayouts HudLayouts::Load(const std::filesystem::path& folder) {
                                {"PauseButton", Type::Button},
                                {"ShopButton", Type::Button},
                                {"BoosterButton", Type::Button},
+                               {"SpeedButton", Type::Button},
                                {GameplayHud::kGunSelectionSlot, Type::Panel}});
     layouts.skillItem = ReadChecked(folder / kSkillItemFile, Type::Button,
                                     {{"Icon", Type::Image},

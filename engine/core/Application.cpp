@@ -51,7 +51,7 @@ void RunFixedSteps() {
 
 }  // namespace
 
-void Application::Frame(double unscaledSeconds) {
+void Application::Frame(double unscaledSeconds, bool drawn) {
     LoopState& state = State();
     World& world = World::Get();
     Time::BeginFrame(std::clamp(unscaledSeconds, 0.0, kMaximumDeltaTime));
@@ -63,11 +63,16 @@ void Application::Frame(double unscaledSeconds) {
     InvokeScheduler::Get().RunDue();
     RoutineScheduler::Get().ResumeDue();
     world.RunLateUpdate();
-    ForEachSystem(state, [](EngineSystem& system) { system.Render(); });
+    if (drawn) ForEachSystem(state, [](EngineSystem& system) { system.Render(); });
     world.ProcessDestructions();
     SceneManager::ProcessPending();
     world.ProcessDestructions();
     ForEachSystem(state, [](EngineSystem& system) { system.EndOfFrame(); });
+}
+
+void Application::ShownFrame(double frameSeconds) {
+    const int frames = framesPerShownFrame();
+    for (int i = 0; i < frames && !State().quitRequested; ++i) Frame(frameSeconds, i + 1 == frames);
 }
 
 void Application::RunLoop() {
@@ -75,17 +80,23 @@ void Application::RunLoop() {
     auto last = Clock::now();
     while (!State().quitRequested) {
         const auto frameStart = Clock::now();
-        const double elapsed = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        Frame(elapsed);
         const int fps = State().targetFrameRate;
         if (fps > 0) {
+            ShownFrame(1.0 / fps);
             const auto budget = std::chrono::duration<double>(1.0 / fps);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+        } else {
+            // No rate asked for: as fast as the machine goes, on the wall clock.
+            ShownFrame(std::chrono::duration<double>(frameStart - last).count());
         }
+        last = frameStart;
     }
     NotifyQuit();
 }
+
+int Application::framesPerShownFrame() { return State().framesPerShownFrame; }
+
+void Application::SetFramesPerShownFrame(int frames) { State().framesPerShownFrame = std::max(1, frames); }
 
 int Application::targetFrameRate() { return State().targetFrameRate; }
 

@@ -15,12 +15,26 @@ class EngineSystem;
 class Application {
 public:
     // Runs one frame that lasted the given real seconds (clamped to a third of a second so
-    // a stall does not fire a burst of fixed steps).
-    static void Frame(double unscaledSeconds);
+    // a stall does not fire a burst of fixed steps). A frame that is not drawn skips the
+    // systems' render step and nothing else.
+    static void Frame(double unscaledSeconds, bool drawn = true);
 
-    // Runs frames paced to the target frame rate until Quit is requested, then sends the
-    // quit notification. Used by the windowed game.
+    // One frame the player sees: framesPerShownFrame() frames of frameSeconds each, only the
+    // last one drawn. Fast play runs more frames of the same length, never longer ones,
+    // so every rule, timer and random draw goes the same way at any speed. Stops early when
+    // Quit is requested.
+    static void ShownFrame(double frameSeconds);
+
+    // Runs shown frames paced to the target frame rate until Quit is requested, then sends
+    // the quit notification. Used by the windowed game. Each frame lasts one period of the
+    // target rate whatever the wall clock says, so a run goes the same way on any machine
+    // (a machine too slow for the rate plays slower instead of skipping ahead).
     static void RunLoop();
+
+    // Frames run per shown frame: 1 for normal play, more to fast-forward. Values below 1
+    // count as 1.
+    static int framesPerShownFrame();
+    static void SetFramesPerShownFrame(int frames);
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
@@ -46,6 +60,7 @@ public:
         int walks = 0;
         double fixedRemainder = 0.0;
         int targetFrameRate = -1;
+        int framesPerShownFrame = 1;
         bool quitRequested = false;
     };
 };

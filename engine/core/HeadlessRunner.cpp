@@ -1,6 +1,7 @@
 #include "engine/core/HeadlessRunner.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 
@@ -23,5 +24,13 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& done, int maxFrames) 
 }
 
 void HeadlessRunner::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / m_frameSeconds))); }
+
+void HeadlessRunner::RunShownFrames(int count) {
+    for (int i = 0; i < count && !Application::quitRequested(); ++i) {
+        const long before = Time::frameCount();
+        Application::ShownFrame(m_frameSeconds);
+        m_framesRun += static_cast<int>(Time::frameCount() - before);
+    }
+}
 
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     // Runs frames covering the given seconds of real time.
     void RunSeconds(double seconds);
+    // Runs up to count shown frames (Application::ShownFrame); framesRun() counts every
+    // frame run within them.
+    void RunShownFrames(int count);
 
     int framesRun() const { return m_framesRun; }
     double frameSeconds() const { return m_frameSeconds; }

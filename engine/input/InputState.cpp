@@ -11,18 +11,28 @@ void InputState::BeginFrame() {
     m_keysDown.reset();
     m_keysUp.reset();
     m_text.clear();
+    m_events.clear();
 }
 
 void InputState::PointerDown(Vector2 screenPosition) {
+    m_events.push_back({InputEvent::Kind::PointerDown, screenPosition, KeyCode::None, {}});
     m_pointerPosition = screenPosition;
     if (m_pointerHeld) return;
     m_pointerDown = true;
     m_pointerHeld = true;
 }
 
-void InputState::PointerMove(Vector2 screenPosition) { m_pointerPosition = screenPosition; }
+void InputState::PointerMove(Vector2 screenPosition) {
+    m_events.push_back({InputEvent::Kind::PointerMove, screenPosition, KeyCode::None, {}});
+    m_pointerPosition = screenPosition;
+}
 
 void InputState::PointerUp(Vector2 screenPosition) {
+    m_events.push_back({InputEvent::Kind::PointerUp, screenPosition, KeyCode::None, {}});
+    LetGoOfPointer(screenPosition);
+}
+
+void InputState::LetGoOfPointer(Vector2 screenPosition) {
     m_pointerPosition = screenPosition;
     if (!m_pointerHeld) return;
     m_pointerUp = true;
@@ -30,6 +40,7 @@ void InputState::PointerUp(Vector2 screenPosition) {
 }
 
 void InputState::KeyDown(KeyCode key) {
+    m_events.push_back({InputEvent::Kind::KeyDown, {}, key, {}});
     const std::size_t index = Index(key);
     if (key == KeyCode::None || m_keysHeld.test(index)) return;
     m_keysDown.set(index);
@@ -37,21 +48,57 @@ void InputState::KeyDown(KeyCode key) {
 }
 
 void InputState::KeyUp(KeyCode key) {
+    m_events.push_back({InputEvent::Kind::KeyUp, {}, key, {}});
+    LetGoOfKey(key);
+}
+
+void InputState::LetGoOfKey(KeyCode key) {
     const std::size_t index = Index(key);
     if (!m_keysHeld.test(index)) return;
     m_keysUp.set(index);
     m_keysHeld.reset(index);
 }
 
-void InputState::AddText(const std::string& utf8) { m_text += utf8; }
+void InputState::AddText(const std::string& utf8) {
+    m_events.push_back({InputEvent::Kind::Text, {}, KeyCode::None, utf8});
+    m_text += utf8;
+}
 
+// Reported as the one event it is: the releases it makes follow from the held state.
 void InputState::ReleaseAll() {
+    m_events.push_back({InputEvent::Kind::ReleaseAll, {}, KeyCode::None, {}});
     if (m_pointerHeld) {
-        PointerUp(m_pointerPosition);
+        LetGoOfPointer(m_pointerPosition);
         m_pointerCancelled = true;
     }
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (m_keysHeld.test(i)) KeyUp(static_cast<KeyCode>(i));
+        if (m_keysHeld.test(i)) LetGoOfKey(static_cast<KeyCode>(i));
+    }
+}
+
+void InputState::Apply(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::PointerDown:
+            PointerDown(event.point);
+            break;
+        case InputEvent::Kind::PointerMove:
+            PointerMove(event.point);
+            break;
+        case InputEvent::Kind::PointerUp:
+            PointerUp(event.point);
+            break;
+        case InputEvent::Kind::KeyDown:
+            KeyDown(event.key);
+            break;
+        case InputEvent::Kind::KeyUp:
+            KeyUp(event.key);
+            break;
+        case InputEvent::Kind::Text:
+            AddText(event.text);
+            break;
+        case InputEvent::Kind::ReleaseAll:
+            ReleaseAll();
+            break;
     }
 }
 

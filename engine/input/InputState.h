@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 
 #include <bitset>
@@ -48,9 +49,16 @@ public:
     bool anyKeyDown() const { return m_keysDown.any() || m_pointerDown; }
     const std::string& text() const { return m_text; }
 
+    // Every event reported since the frame began, in order, as the sources reported them.
+    const std::vector<InputEvent>& events() const { return m_events; }
+    // Feeds one event in through the operation that reports it.
+    void Apply(const InputEvent& event);
+
 private:
     static constexpr std::size_t kKeyCount = EnumNames<KeyCode>::names.size();
     static std::size_t Index(KeyCode key);
+    void LetGoOfPointer(Vector2 screenPosition);
+    void LetGoOfKey(KeyCode key);
 
     bool m_pointerDown = false;
     bool m_pointerHeld = false;
@@ -61,6 +69,7 @@ private:
     std::bitset<kKeyCount> m_keysHeld;
     std::bitset<kKeyCount> m_keysUp;
     std::string m_text;
+    std::vector<InputEvent> m_events;
     std::vector<const void*> m_pointerBlockers;
 };
 

@@ -88,6 +88,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
         platform->m_script = script.get();
         source = std::move(script);
     }
+    if (options.replaceInput) source = options.replaceInput(std::move(source));
 
     const bool offscreen = !options.screenshotFile.empty();
     if (options.headless && !offscreen) {

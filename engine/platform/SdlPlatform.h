@@ -7,6 +7,7 @@
 #include "engine/platform/PlatformServices.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
         std::filesystem::path inputScript;
         // A scripted source even without a file, for a player the program itself drives.
         bool scriptedInput = false;
+        // Given the pointer-and-keys source chosen above (null when none), returns the one
+        // to use instead: a replay feeds recorded input this way. A window still hears its
+        // own events around it.
+        std::function<std::unique_ptr<InputSource>(std::unique_ptr<InputSource>)> replaceInput;
         // The assets folder; sprite recipes are read from its "sprites" folder unless the
         // sprite catalog is already loaded.
         std::filesystem::path assets = "assets";

@@ -47,12 +47,13 @@ protected:
 TEST_F(UserDataHandlerTest, DocumentListsMembersInOrderWithEmptyEventLists) {
     UserDataHandler* handler = StartGame();
     handler->SaveData();
-    EXPECT_EQ(Pref::GameData(),
-              R"({"sceneName":"","coin":0,"curLevelId":0,"gunSelectedIndex":0,)"
-              R"("setting":{"musicVol":0.3,"soundVol":1.0,"isNoAds":false,"isUserRated":false,"isAutoSpawnGun":false},)"
-              R"("levelStates":[],"shieldStat":{"isUnlocked":false,"stat":""},"gunStats":[],"skillStats":[],)"
-              R"("questStates":[],"chests":[],"timeActions":[],)"
-              R"("OnInit":[],"OnLocalLoaded":[],"OnCloudLoaded":[],"OnDataLoaded":[]})");
+    EXPECT_EQ(
+        Pref::GameData(),
+        R"({"sceneName":"","coin":0,"curLevelId":0,"gunSelectedIndex":0,)"
+        R"("setting":{"musicVol":0.3,"soundVol":1.0,"isNoAds":false,"isUserRated":false,"isAutoSpawnGun":false,"gameSpeed":1},)"
+        R"("levelStates":[],"shieldStat":{"isUnlocked":false,"stat":""},"gunStats":[],"skillStats":[],)"
+        R"("questStates":[],"chests":[],"timeActions":[],)"
+        R"("OnInit":[],"OnLocalLoaded":[],"OnCloudLoaded":[],"OnDataLoaded":[]})");
 }
 
 TEST_F(UserDataHandlerTest, FirstStartPreparesAndSavesAFreshRecord) {

@@ -73,6 +73,7 @@ std::filesystem::path WellFormedInput(const ReaderHarnesses::Harness& harness) {
     const std::filesystem::path seeds = std::filesystem::path(BRASSWING_FUZZ_FOLDER) / "corpus" / harness.name;
     if (harness.name == "input_script") return seeds / "seed-game.input";
     if (harness.name == "store_file") return seeds / "seed-played.sqlite";
+    if (harness.name == "replay") return seeds / "seed-level.replay";
     return seeds / "seed-played.json";
 }
 

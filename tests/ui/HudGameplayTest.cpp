@@ -4,10 +4,12 @@
 #include "board/NodeItem.h"
 #include "combat/Shield.h"
 #include "data/DataGroup.h"
+#include "data/GameSpeed.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,7 @@
 #include "ui/DialogDB.h"
 #include "ui/GUIManager.h"
 #include "ui/GameplayHud.h"
+#include "ui/GunSelectionUI.h"
 #include "ui/GunUnlockedDialog.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +227,84 @@ TEST_F(HudGameplayTest, AnUnlockedGunIsAnnouncedOnlyWhileNoOtherDialogHasFocus) 
     engine::Transform* icon = Dialog::FindElement(*shown->transform(), "GunIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->gameObject()->GetComponent<engine::Image>()->sprite(), guns[2]->thumb);
+}
+
+TEST_F(HudGameplayTest, TheSpeedButtonCyclesTheGameSpeedAndShowsIt) {
+    engine::GameObject* label = Element("SpeedButton")->transform()->Find("Text")->gameObject();
+    EXPECT_EQ(TextOf(label), "x1");
+    Click("SpeedButton");
+    EXPECT_EQ(GameSpeed::Current(), 2);
+    EXPECT_EQ(TextOf(label), "x2");
+    Click("SpeedButton");
+    Click("SpeedButton");
+    EXPECT_EQ(GameSpeed::Current(), 1) << "x4 wraps round to x1";
+}
+
+// Keyboard play presses the HUD's own buttons: a key does what a click does.
+class HudKeysTest : public HudGameplayTest {
+protected:
+    void PressKey(engine::KeyCode key) {
+        script->Key(script->frame() + 1, key);
+        RunFrames(2);
+    }
+    static int UnitsOnBoard() {
+        int count = 0;
+        BoardController* board = BoardController::Ins();
+        for (int i = 0; i < board->NodeCount(); ++i) count += board->GetNodeById(i)->state == NodeState::Full;
+        return count;
+    }
+    static GunSelectionUI* Panel() {
+        const auto found = engine::World::Get().FindObjects(
+            [](const engine::GameObject& object) { return object.GetComponent<GunSelectionUI>() != nullptr; });
+        return found.size() == 1 ? found[0]->GetComponent<GunSelectionUI>() : nullptr;
+    }
+};
+
+TEST_F(HudKeysTest, BuyUpgradeAndChooseTheGunFromTheKeyboard) {
+    UserDataHandler* save = UserDataHandler::Ins();
+    save->CreditCoins(5'000);
+    const int units = UnitsOnBoard();
+    PressKey(engine::KeyCode::B);
+    EXPECT_EQ(UnitsOnBoard(), units + 1) << "B buys the shown gun";
+
+    const auto& guns = DataGroup::Ins()->gunShopData->gunStats;
+    const int level = guns[0]->level;
+    PressKey(engine::KeyCode::U);
+    EXPECT_EQ(guns[0]->level, level + 1) << "U upgrades the shown gun, not the shield";
+
+    GunSelectionUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    PressKey(engine::KeyCode::RightArrow);
+    EXPECT_EQ(panel->SelectedIndex(), 0) << "the next type is still locked";
+    save->UnlockGun(1);
+    PressKey(engine::KeyCode::RightArrow);
+    EXPECT_EQ(panel->SelectedIndex(), 1);
+    PressKey(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(panel->SelectedIndex(), 0);
+}
+
+TEST_F(HudKeysTest, RepairAndPauseFromTheKeyboardAndNothingWhileADialogHasFocus) {
+    UserDataHandler::Ins()->CreditCoins(5'000);
+    shield->TakeDamage(shield->Durability() * 0.5f);
+    PressKey(engine::KeyCode::R);
+    EXPECT_FLOAT_EQ(shield->DurabilityRemainingRate(), 1.0f) << "R repairs";
+
+    PressKey(engine::KeyCode::P);
+    ASSERT_TRUE(DialogDB::Ins()->IsShowing(DialogType::Pause)) << "P pauses";
+    const int units = UnitsOnBoard();
+    PressKey(engine::KeyCode::B);
+    EXPECT_EQ(UnitsOnBoard(), units) << "no purchase under the pause dialog";
+    DialogDB::Ins()->CloseCurrent();
+    RunFrames(1);
+    PressKey(engine::KeyCode::Space);
+    EXPECT_TRUE(DialogDB::Ins()->IsShowing(DialogType::Pause)) << "Space pauses too";
+}
+
+TEST_F(HudKeysTest, ABuyTheCoinsDoNotCoverAsksForCoinsAsTheButtonDoes) {
+    UserDataHandler* save = UserDataHandler::Ins();
+    ASSERT_TRUE(save->SpendCoins(save->coin));
+    PressKey(engine::KeyCode::B);
+    EXPECT_TRUE(DialogDB::Ins()->IsShowing(DialogType::OutOfCoin));
 }
 
 }  // namespace

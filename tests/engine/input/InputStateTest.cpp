@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using engine::InputState;
@@ -115,6 +118,82 @@ TEST(InputState, OnlyReleaseAllCancelsThePointer) {
     state.BeginFrame();
     state.ReleaseAll();
     EXPECT_FALSE(state.pointerCancelled()) << "nothing was held";
+}
+
+}  // namespace
+
+namespace {
+
+using engine::InputEvent;
+using Kind = engine::InputEvent::Kind;
+
+TEST(InputStateEvents, KeepsTheFramesEventsInOrderAndForgetsThemNextFrame) {
+    InputState state;
+    state.BeginFrame();
+    state.PointerDown({1, 2});
+    state.KeyDown(KeyCode::F);
+    state.AddText("é");
+    state.PointerMove({3, 4});
+    const std::vector<InputEvent> expected{{Kind::PointerDown, {1, 2}, KeyCode::None, {}},
+                                           {Kind::KeyDown, {}, KeyCode::F, {}},
+                                           {Kind::Text, {}, KeyCode::None, "é"},
+                                           {Kind::PointerMove, {3, 4}, KeyCode::None, {}}};
+    EXPECT_EQ(state.events(), expected);
+    state.BeginFrame();
+    EXPECT_TRUE(state.events().empty());
+}
+
+TEST(InputStateEvents, LosingFocusIsOneEventNotTheReleasesItMakes) {
+    InputState state;
+    state.BeginFrame();
+    state.PointerDown({5, 5});
+    state.KeyDown(KeyCode::A);
+    state.BeginFrame();
+    state.ReleaseAll();
+    ASSERT_EQ(state.events().size(), 1u);
+    EXPECT_EQ(state.events()[0].kind, Kind::ReleaseAll);
+    EXPECT_TRUE(state.pointerCancelled());
+    EXPECT_TRUE(state.keyUp(KeyCode::A));
+}
+
+// Feeding the events of one state into another gives the same input, frame by frame: the
+// ground a replay stands on.
+TEST(InputStateEvents, AppliedEventsReproduceTheInput) {
+    InputState recorded;
+    InputState replayed;
+    const auto frames = std::vector<std::function<void(InputState&)>>{
+        [](InputState& s) {
+            s.PointerDown({10, 10});
+            s.KeyDown(KeyCode::Space);
+        },
+        [](InputState& s) {
+            s.PointerMove({20, 30});
+            s.AddText("ab");
+        },
+        [](InputState& s) {
+            s.PointerUp({25, 35});
+            s.KeyUp(KeyCode::Space);
+            s.KeyDown(KeyCode::B);
+        },
+        [](InputState& s) {
+            s.PointerDown({1, 1});
+            s.ReleaseAll();
+        },
+    };
+    for (const auto& frame : frames) {
+        recorded.BeginFrame();
+        frame(recorded);
+        replayed.BeginFrame();
+        for (const InputEvent& event : recorded.events()) replayed.Apply(event);
+        EXPECT_EQ(replayed.events(), recorded.events());
+        EXPECT_EQ(Flags(replayed).down, Flags(recorded).down);
+        EXPECT_EQ(Flags(replayed).held, Flags(recorded).held);
+        EXPECT_EQ(Flags(replayed).up, Flags(recorded).up);
+        EXPECT_EQ(replayed.pointerCancelled(), recorded.pointerCancelled());
+        EXPECT_EQ(replayed.pointerPosition(), recorded.pointerPosition());
+        EXPECT_EQ(replayed.text(), recorded.text());
+        for (const KeyCode key : {KeyCode::Space, KeyCode::B}) EXPECT_EQ(replayed.keyHeld(key), recorded.keyHeld(key));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/StateHash.h"
+#include "engine/core/StateHash.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-namespace test {
+namespace engine {
 
 StateHash& StateHash::Add(std::uint64_t value) {
     AddBytes(&value, sizeof value);
@@ -34,10 +34,10 @@ StateHash& StateHash::Add(std::string_view text) {
 }
 
 StateHash& StateHash::AddWorld() {
-    const engine::World& world = engine::World::Get();
+    const World& world = World::Get();
     Add(static_cast<std::uint64_t>(world.ObjectCount()));
-    for (const engine::GameObject* object : world.FindObjects([](const engine::GameObject&) { return true; })) {
-        const engine::Vector3 position = object->transform()->position();
+    for (const GameObject* object : world.FindObjects([](const GameObject&) { return true; })) {
+        const Vector3 position = object->transform()->position();
         Add(std::string_view(object->name())).Add(position.x).Add(position.y).Add(position.z);
     }
     return *this;
@@ -51,4 +51,4 @@ void StateHash::AddBytes(const void* data, std::size_t size) {
     }
 }
 
-}  // namespace test
+}  // namespace engine
