@@ -10,7 +10,7 @@ PACKAGES=(
   libbox2d-dev
   nlohmann-json3-dev
   libsqlite3-dev
-  libcurl4-openssl-dev libssl-dev
+  libcurl4-openssl-dev libssl-dev python3 openssl
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev
