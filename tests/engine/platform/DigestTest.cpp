@@ -26,7 +26,8 @@ const Vector kVectors[] = {
 };
 
 TEST(DigestTest, Base64MatchesTheStandardAlphabetWithPadding) {
-    for (const Vector& vector : kVectors) EXPECT_EQ(engine::Base64::Encode(vector.input), vector.base64) << vector.input;
+    for (const Vector& vector : kVectors)
+        EXPECT_EQ(engine::Base64::Encode(vector.input), vector.base64) << vector.input;
 }
 
 TEST(DigestTest, Md5IsLowercaseHexOfTheBytes) {
