@@ -53,6 +53,7 @@ PaymentSettings PaymentSettings::Load() {
 
 PaymentSettings PaymentSettings::Load(const std::filesystem::path& folder, const Environment& env) {
     PaymentSettings settings;
+    settings.m_problem.clear();
     std::error_code error;
     if (!std::filesystem::exists(folder, error)) {
         std::filesystem::create_directories(folder, error);
@@ -178,7 +179,8 @@ void PaymentSettings::ReadEnvironment(const Environment& env) {
     if (!test.empty() && !ParseBool(test, isTest)) m_problem = "BRASSWING_PAYMENTS_IS_TEST is not true or false";
 }
 
-void PaymentSettings::Check() {
+bool PaymentSettings::Check() {
+    m_problem.clear();
     std::string& selected = isTest ? testUrl : realUrl;
     if (!NormaliseBaseUrl(selected)) {
         m_problem =
@@ -190,4 +192,5 @@ void PaymentSettings::Check() {
     } else if (!AllLettersAndDigits(appSecret, 32)) {
         m_problem = "the payment signing secret is missing or is not 32 letters and digits";
     }
+    return m_problem.empty();
 }

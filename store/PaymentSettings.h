@@ -39,6 +39,8 @@ public:
     // the file could not be written.
     static bool Save(const std::filesystem::path& folder, const PaymentSettings& settings);
 
+    // Checks settings filled in by hand (Load checks its own): addresses, key and secret.
+    bool Check();
     bool available() const { return m_problem.empty(); }
     const std::string& problem() const { return m_problem; }
     // The base URL that isTest selects.
@@ -47,8 +49,7 @@ public:
 private:
     void ReadFile(const std::filesystem::path& file);
     void ReadEnvironment(const Environment& env);
-    void Check();
 
-    std::string m_problem;
+    std::string m_problem = "payments are not set up here";
     bool m_foundAny = false;
 };

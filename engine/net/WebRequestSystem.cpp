@@ -112,7 +112,9 @@ bool WebRequestSystem::Start(std::shared_ptr<WebRequest> request) {
         transfer->request->Finish(WebRequest::Result::ConnectionError, 0, "web request could not start");
         return false;
     }
+    const std::shared_ptr<WebRequest> started = transfer->request;
     m_transfers.emplace(easy, std::move(transfer));
+    requestStarted.Invoke(*started);
     return true;
 }
 

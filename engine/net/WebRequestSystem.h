@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestSettings.h"
 
@@ -43,6 +44,8 @@ public:
     bool Start(std::shared_ptr<WebRequest> request);
     void Abort(const WebRequest& request);
     std::size_t inFlight() const { return m_transfers.size(); }
+    // Raised as each exchange goes out, for diagnostics and tests that count what was sent.
+    Event<const WebRequest&> requestStarted;
     const WebRequestSettings& settings() const { return m_settings; }
 
     // One exchange in curl's hands (defined with the system).

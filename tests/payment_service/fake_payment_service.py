@@ -3,8 +3,8 @@
 
 It implements the service's side of the signed JSON protocol: it checks every request's
 content type, app key, field order, value types, timestamp window, nonce and signature;
-creates web-page and card orders; serves a payment page whose "pay" and "cancel" links end
-on a "return" or "cancel" address; and moves orders through 0 (created), 1 (page opened),
+creates web-page and card orders; serves a payment page whose "pay" and "cancel" links
+record the choice and then redirect to a "return" or "cancel" address; and moves orders through 0 (created), 1 (page opened),
 3 (paid) and 4 (failed). It listens on 127.0.0.1 only, on a free port, over HTTPS with a
 certificate from a throw-away certificate authority made with the openssl command when it
 starts.
@@ -12,7 +12,8 @@ starts.
 Tests steer it through POST /_control (a JSON object of settings, below) and read what it
 saw through GET /_control/log. Settings:
   create_mode, query_mode  how to answer that operation: null (normally), "http500",
-                           "stall", "close", "not_json", "unknown_step" (create only),
+                           "stall", "close", "not_json", "huge" (a 2 MB answer),
+                           "unknown_step" (create only),
                            "wrong_order", "not_accepted", "data_status:<n>" (query only)
   status_as                "number" or "string": how `status` is written
   data_status_as           "number" or "string": how `data.status` is written
@@ -73,8 +74,9 @@ class Service:
     def __init__(self, app_key, app_secret):
         self.app_key = app_key
         self.app_secret = app_secret
-        self.lock = threading.Lock()
+        self.lock = threading.RLock()
         self.base_url = ""
+        self.log_file = os.devnull
         self.reset()
 
     def reset(self):
@@ -165,9 +167,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_body(302, "", "text/html", {"Location": location})
 
     def record(self, op, ok, reason="", order_no=""):
+        entry = {"op": op, "ok": ok, "reason": reason, "order_no": order_no, "t": time.time()}
         with self.service.lock:
-            self.service.log.append({"op": op, "ok": ok, "reason": reason, "order_no": order_no,
-                                     "t": time.time()})
+            self.service.log.append(entry)
+            # Also on disk, for tests whose client may not reach the service at all.
+            with open(self.service.log_file, "a") as out:
+                out.write(json.dumps(entry) + "\n")
 
     def misbehave(self, mode):
         """Answers in one of the broken ways; True when it did."""
@@ -178,6 +183,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
         elif mode == "close":
             self.close_connection = True
+        elif mode == "huge":
+            self.send_body(200, "{\"status\": 1, \"pad\": \"" + "x" * (2 << 20) + "\"}")
         elif mode == "not_json":
             self.send_body(200, "<html><body>Service busy</body></html>", "text/html")
         else:
@@ -306,7 +313,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             elif action == "pay":
                 if order["status"] in (0, 1):
                     order["status"] = 3
-            elif action == "cancel":
+            elif action == "abandon":
                 if order["status"] in (0, 1):
                     order["status"] = 4
         self.record("page", True, action or "open", order_no)
@@ -314,11 +321,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if action == "":
             html = ("<html><body><h1>Pay $%d</h1>"
                     "<a id=\"pay\" href=\"%s/pay\">Pay now</a> "
-                    "<a id=\"cancel\" href=\"%s/cancel\">Cancel</a></body></html>"
+                    "<a id=\"cancel\" href=\"%s/abandon\">Cancel</a></body></html>"
                     % (order["amount"], base, base))
             return self.send_body(200, html, "text/html")
+        # The order's new state is kept before the browser is sent to the game's address.
         if action == "pay":
             return self.redirect("%s/return" % base)
+        if action == "abandon":
+            return self.redirect("%s/cancel" % base)
         return self.send_body(200, "<html><body>Done</body></html>", "text/html")
 
 
@@ -369,6 +379,7 @@ def main():
                                          "IP:127.0.0.1,DNS:localhost")
 
     service = Service(args.app_key, secret)
+    service.log_file = os.path.join(args.folder, "requests.jsonl")
     Handler.service = service
     httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     httpd.daemon_threads = True
