@@ -76,6 +76,8 @@ private:
     bool ReadInputScript(std::string_view input);
     bool ReadSaveDocument(std::string_view input);
     bool ReadStoreFile(std::string_view input);
+    bool ReadPaymentAnswer(std::string_view input);
+    bool ReadPaymentSettings(std::string_view input);
     bool StartFromDocument(std::string_view document, std::string& saved);
 
     std::filesystem::path m_assetFolder;

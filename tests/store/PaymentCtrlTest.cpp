@@ -164,7 +164,8 @@ TEST(PaymentAnswerTest, RefusesWhatIsNotAnObjectOrTooDeep) {
     for (int i = 0; i < 40; ++i) deep += "{\"a\":";
     deep += "1";
     for (int i = 0; i < 40; ++i) deep += "}";
-    for (const std::string& text : {std::string("<html>"), std::string("[1]"), std::string("\"1\""), std::string(""), deep}) {
+    for (const std::string& text :
+         {std::string("<html>"), std::string("[1]"), std::string("\"1\""), std::string(""), deep}) {
         PaymentAnswer answer;
         EXPECT_FALSE(answer.Parse(text)) << text.substr(0, 20);
         EXPECT_EQ(answer.Text("status"), "");

@@ -29,7 +29,8 @@ protected:
         });
     }
     static std::string Document(const std::string& extra = "") {
-        return std::string(R"({"realUrl":"https://pay.example.com/","testUrl":"https://sandbox.example.com","isTest":false,)") +
+        return std::string(
+                   R"({"realUrl":"https://pay.example.com/","testUrl":"https://sandbox.example.com","isTest":false,)") +
                R"("appKey":")" + kKey + R"(","appSecret":")" + kSecret + "\"" + extra + "}";
     }
 
@@ -68,7 +69,7 @@ TEST_F(PaymentSettingsTest, NoSettingsAtAllMeansUnavailableAndTheFolderIsMadePri
     const PaymentSettings settings = Load();
     EXPECT_FALSE(settings.available());
     EXPECT_NE(settings.problem().find("not set up"), std::string::npos);
-    struct stat facts{};
+    struct stat facts {};
     ASSERT_EQ(::stat(Folder().c_str(), &facts), 0);
     EXPECT_EQ(facts.st_mode & 0777, 0700u);
 }
@@ -96,9 +97,10 @@ TEST_F(PaymentSettingsTest, BadValuesAreRefusedWithoutShowingThem) {
     } cases[] = {
         {"plain http", R"({"realUrl":"http://pay.example.com","appKey":"Bw7TestKey0123ab","appSecret":")" +
                            std::string(kSecret) + "\"}"},
-        {"short key", R"({"realUrl":"https://pay.example.com","appKey":"short","appSecret":")" + std::string(kSecret) +
-                          "\"}"},
-        {"secret with symbols", R"({"realUrl":"https://pay.example.com","appKey":"Bw7TestKey0123ab","appSecret":"Secr3t-Signing!Value0123456789ab"})"},
+        {"short key",
+         R"({"realUrl":"https://pay.example.com","appKey":"short","appSecret":")" + std::string(kSecret) + "\"}"},
+        {"secret with symbols",
+         R"({"realUrl":"https://pay.example.com","appKey":"Bw7TestKey0123ab","appSecret":"Secr3t-Signing!Value0123456789ab"})"},
         {"unknown member", Document(R"(,"appSecrte":"x")")},
         {"wrong type", R"({"isTest":"yes"})"},
         {"not an object", "[1,2]"},
@@ -119,7 +121,7 @@ TEST_F(PaymentSettingsTest, SavedSettingsAreOwnerOnlyAndReadBack) {
     settings.appKey = kKey;
     settings.appSecret = kSecret;
     ASSERT_TRUE(PaymentSettings::Save(Folder(), settings));
-    struct stat facts{};
+    struct stat facts {};
     ASSERT_EQ(::stat((Folder() / PaymentSettings::kFileName).c_str(), &facts), 0);
     EXPECT_EQ(facts.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(Folder().c_str(), &facts), 0);
