@@ -93,6 +93,11 @@ void PaymentCtrl::Update() {
     if (hit != nullptr && hit->name() == kCloseButtonName) closeAction();
 }
 
+void PaymentCtrl::OnDisable() {
+    m_watchCloseButton = false;
+    if (auto view = std::exchange(currentWebView, nullptr)) view->Close();
+}
+
 void PaymentCtrl::OpenPurchasePanel(int dollarCount, int coinCount, std::function<void()> afterClickAction) {
     SetShown(payPanelObj, true);
     if (depositTxt) depositTxt->SetText("$" + std::to_string(dollarCount));

@@ -97,6 +97,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The routines end with the screen; the page must not outlive it either.
+    void OnDisable() override;
 
     void OpenPurchasePanel(int dollarCount, int coinCount, std::function<void()> afterClickAction);
     void StartRequest(int theMoneyAmount, int theTokenAmount);

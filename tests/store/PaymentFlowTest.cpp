@@ -274,6 +274,15 @@ TEST_F(PaymentFlowTest, LateAnswersAboutAPaidOrderNeverCreditAgain) {
     EXPECT_FALSE(Failed());
 }
 
+TEST_F(PaymentFlowTest, ThePageClosesWithTheStoreScreen) {
+    OpenPage();
+    ctrl->gameObject()->SetActive(false);
+    EXPECT_TRUE(View()->closed());
+    EXPECT_EQ(ctrl->currentWebView, nullptr);
+    SettleFor(5.0);
+    EXPECT_EQ(credits, 0);
+}
+
 TEST_F(PaymentFlowTest, AnUnknownStepIsRetriedFiveTimesInAllThenFails) {
     Control({{"create_mode", "unknown_step"}});
     Buy();
