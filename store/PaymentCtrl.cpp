@@ -163,6 +163,10 @@ void PaymentCtrl::OpenPayPanel(const std::string& url) {
         // Only the page that is open ends the payment page; a closed view's late report does not.
         if (currentWebView != nullptr && currentWebView == weakView.lock() && closeAction) closeAction();
     };
+    // Closing the browser's own window is the close button of the page.
+    view->onUserClosed += [this, weakView] {
+        if (currentWebView != nullptr && currentWebView == weakView.lock() && closeAction) closeAction();
+    };
     currentWebView = view;
     m_startUrl = url;
     view->Load(url);

@@ -82,6 +82,13 @@ void ScriptedWebView::Close() {
     }
 }
 
+void ScriptedWebView::CloseByUser() {
+    if (m_closed) return;
+    const std::shared_ptr<ScriptedWebView> keepAlive = shared_from_this();
+    Close();
+    onUserClosed.Invoke();
+}
+
 bool ScriptedWebView::FollowLink(std::string_view name) {
     if (m_closed || loading() || m_page.empty()) return false;
     const std::string href = FindLink(m_page, name);

@@ -28,6 +28,8 @@ public:
     // Loads the target of the current page's link whose id or text is name; false when the
     // page is not loaded or has no such link.
     bool FollowLink(std::string_view name);
+    // As if the player closed the browser window.
+    void CloseByUser();
 
     bool loading() const { return m_request != nullptr; }
     bool shown() const { return m_shown; }

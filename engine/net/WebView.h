@@ -25,6 +25,8 @@ public:
     virtual bool closed() const = 0;
 
     Event<const std::string&> onPageStarted;
+    // The player closed the view's own window (the embedded browser); the view is closed.
+    Event<> onUserClosed;
 };
 
 // Makes the web views of a screen: the windowed game's embedded browser, or the headless

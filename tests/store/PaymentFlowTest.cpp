@@ -249,6 +249,15 @@ TEST_F(PaymentFlowTest, ClosedAndNeverPaidAsksTwiceThenGivesUpSilently) {
     EXPECT_EQ(credits, 0);
 }
 
+TEST_F(PaymentFlowTest, ClosingTheBrowserWindowIsClosingThePage) {
+    OpenPage();
+    const double closedAt = engine::Time::unscaledTime();
+    View()->CloseByUser();
+    EXPECT_FALSE(webPanel->activeSelf());
+    ASSERT_TRUE(Settle([this, closedAt] { return QueryTimes(closedAt).size() >= 2 && !Waiting(); }));
+    EXPECT_EQ(credits, 0);
+}
+
 TEST_F(PaymentFlowTest, ClosingTwiceStartsOneRoundOfFollowUps) {
     OpenPage();
     const double closedAt = engine::Time::unscaledTime();
