@@ -292,6 +292,57 @@ TEST_F(PaymentFlowTest, ThePageClosesWithTheStoreScreen) {
     EXPECT_EQ(credits, 0);
 }
 
+TEST_F(PaymentFlowTest, ThePurchasePanelShowsThePackAndItsCloseButtonsHidePanels) {
+    ctrl->depositCoinTxt = payPanel->AddComponent<engine::Text>();
+    engine::RectTransform* root = Root(canvas);
+    ctrl->finalCoinTxt = Element("finalCoin", root, {{0, 0}, {10, 10}})->gameObject()->AddComponent<engine::Text>();
+    int unused = 0;
+    engine::Button* close = MakeButton("btn_final_close", root, {{0, 0}, {10, 10}}, &unused);
+    engine::Button* failClose = MakeButton("btn_fail_close", root, {{20, 0}, {10, 10}}, &unused);
+    ctrl->finalCloseBtn = close;
+    ctrl->depositFailCloseBtn = failClose;
+    ctrl->Start();  // wires the close buttons as the screen's start does
+
+    int wiredFor = 0;
+    ctrl->wireCardButtons = [&](int dollars) { wiredFor = dollars; };
+    ctrl->OpenPurchasePanel(5, 1000, [this] { credits += 1000; });
+    EXPECT_TRUE(payPanel->activeSelf());
+    EXPECT_EQ(ctrl->depositTxt->text(), "$5");
+    EXPECT_EQ(ctrl->depositCoinTxt->text(), "1000");
+    EXPECT_EQ(ctrl->finalCoinTxt->text(), "1000") << "no saved coins yet: 0 + 1000";
+    EXPECT_EQ(ctrl->shouldAddCoinNum, 1000);
+    EXPECT_EQ(wiredFor, 5) << "the card controller rewires its buttons for the chosen price";
+    close->onClick.Invoke();
+    EXPECT_FALSE(payPanel->activeSelf());
+    failPanel->SetActive(true);
+    failClose->onClick.Invoke();
+    EXPECT_FALSE(failPanel->activeSelf());
+}
+
+// The card controller builds its request from the same shared operations; the service
+// checks the card fields' order and the card order id as it does for the web-page request.
+TEST_F(PaymentFlowTest, TheServiceTakesACardRequestBuiltFromTheSharedOperations) {
+    engine::Json request = ctrl->BaseJsonData();
+    const std::string player = std::to_string(engine::Prefs::Shared().GetInt(PaymentCtrl::kPlayerLocalIdKey));
+    request["app_order_id"] = "20270301-101500-1234567-" + player;
+    request["amount"] = "5";
+    request["card_number"] = "4242424242424242";
+    request["country"] = "US";
+    request["cvc"] = "";
+    request["year"] = "2027";
+    request["month"] = "03";
+    request["first_name"] = "Zo\xc3\xab";
+    request["last_name"] = "Ng";
+    request["email"] = "zoe@example.com";
+    request["callback_url"] = "http://127.0.0.1";
+    ctrl->AddSignature(request);
+    auto card = engine::WebRequest::Post(ctrl->GetThisUrl() + PaymentCtrl::kCardPaymentPath, request.dump(),
+                                         PaymentCtrl::JsonHeaders());
+    ASSERT_TRUE(test::FakePaymentService::Exchange(card));
+    EXPECT_NE(card->text().find("\"webview\""), std::string::npos) << card->text();
+    ExpectEveryRequestValid();
+}
+
 TEST_F(PaymentFlowTest, AnUnknownStepIsRetriedFiveTimesInAllThenFails) {
     Control({{"create_mode", "unknown_step"}});
     Buy();
