@@ -25,6 +25,8 @@ constexpr const char* kAppSecret = "Secr3tSigningValue0123456789abcd";
 struct Sent {
     std::string url;
     double at;
+    // Polling asks while the page is shown; follow-ups ask once it is closed.
+    bool pageShown;
 };
 
 class PaymentFlowTest : public test::UiTestScene {
@@ -40,7 +42,8 @@ protected:
         web = &engine::WebRequestSystem::Install(engine::Runtime::Current(), {service.ca()});
         web->requestStarted += [this](const engine::WebRequest& request) {
             if (request.url().find("/_control") == std::string::npos) {
-                sent.push_back({request.url(), engine::Time::unscaledTime()});
+                sent.push_back(
+                    {request.url(), engine::Time::unscaledTime(), webPanel != nullptr && webPanel->activeSelf()});
             }
         };
         BuildStore();
@@ -118,17 +121,27 @@ protected:
     bool Failed() const { return failPanel->activeSelf(); }
     bool Waiting() const { return waiting->activeSelf(); }
 
-    int CountSent(std::string_view part, double after = -1.0) const {
+    // Marks the requests sent so far; the counts below look only at those sent after a mark.
+    std::size_t Mark() const { return sent.size(); }
+    int CountSent(std::string_view part, std::size_t from = 0) const {
         int count = 0;
-        for (const Sent& one : sent) count += one.url.find(part) != std::string::npos && one.at > after ? 1 : 0;
+        for (std::size_t i = from; i < sent.size(); ++i) count += sent[i].url.find(part) != std::string::npos ? 1 : 0;
         return count;
     }
-    std::vector<double> QueryTimes(double after) const {
+    // The follow-up queries sent after the mark.
+    std::vector<double> QueryTimes(std::size_t from) const {
         std::vector<double> times;
-        for (const Sent& one : sent) {
-            if (one.url.find("/orders/query") != std::string::npos && one.at > after) times.push_back(one.at);
+        for (std::size_t i = from; i < sent.size(); ++i) {
+            if (sent[i].url.find("/orders/query") != std::string::npos && !sent[i].pageShown) {
+                times.push_back(sent[i].at);
+            }
         }
         return times;
+    }
+    int WaitLines() const {
+        int lines = 0;
+        for (const auto& line : log.Lines()) lines += line.text == "wait for more time" ? 1 : 0;
+        return lines;
     }
     // Every request the service saw passed its checks (order, types, key, window, signature).
     void ExpectEveryRequestValid() const {
@@ -185,7 +198,7 @@ TEST_F(PaymentFlowTest, PayingOnThePageCreditsThePackOnce) {
     ASSERT_GE(View()->pageStarts().size(), 3u);
     EXPECT_NE(View()->pageStarts().back().find("return"), std::string::npos) << "the pay link redirects to return";
 
-    const double paidAt = engine::Time::unscaledTime();
+    const std::size_t paidAt = Mark();
     SettleFor(10.0);
     EXPECT_EQ(credits, 1000) << "nothing credits twice";
     EXPECT_EQ(CountSent("/orders/query", paidAt), 0) << "a paid order is not asked about again";
@@ -214,17 +227,27 @@ TEST_F(PaymentFlowTest, PollingWhileThePageIsOpenFindsAPaymentMadeElsewhere) {
     EXPECT_EQ(credits, 1000);
 }
 
+TEST_F(PaymentFlowTest, PollingGoesOnWhileTheGameIsPaused) {
+    OpenPage();
+    engine::Time::SetTimeScale(0.0f);
+    Control({{"set_order", {{"order_no", ctrl->payingOrderId}, {"status", 3}}}});
+    ASSERT_TRUE(Settle([this] { return credits > 0; }));
+    EXPECT_EQ(credits, 1000);
+    engine::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(PaymentFlowTest, ClosingBeforePayingAndPayingDuringTheFollowUpCreditsOnce) {
     OpenPage();
     const std::string orderNo = ctrl->payingOrderId;
-    // The second query after closing finds the order paid.
-    Control({{"paid_after_queries", ServiceQueries(orderNo) + 2}});
-    const double closedAt = engine::Time::unscaledTime();
+    const std::size_t closedAt = Mark();
     TapClose();
     EXPECT_EQ(closeButtonClicks, 0) << "the close button's own listeners were removed";
+    // The first follow-up still finds the order open; it is paid before the second asks.
+    const int waitsBefore = WaitLines();
+    ASSERT_TRUE(Settle([&] { return QueryTimes(closedAt).size() == 1 && WaitLines() > waitsBefore; }));
+    Control({{"set_order", {{"order_no", orderNo}, {"status", 3}}}});
     ASSERT_TRUE(Settle([this] { return credits > 0 || Failed(); }));
     EXPECT_EQ(credits, 1000);
-    EXPECT_TRUE(log.Contains("wait for more time"));
     EXPECT_EQ(QueryTimes(closedAt).size(), 2u);
     SettleFor(5.0);
     EXPECT_EQ(credits, 1000);
@@ -234,7 +257,7 @@ TEST_F(PaymentFlowTest, ClosingBeforePayingAndPayingDuringTheFollowUpCreditsOnce
 
 TEST_F(PaymentFlowTest, ClosedAndNeverPaidAsksTwiceThenGivesUpSilently) {
     OpenPage();
-    const double closedAt = engine::Time::unscaledTime();
+    const std::size_t closedAt = Mark();
     TapClose();
     EXPECT_TRUE(View()->closed());
     EXPECT_FALSE(webPanel->activeSelf());
@@ -251,7 +274,7 @@ TEST_F(PaymentFlowTest, ClosedAndNeverPaidAsksTwiceThenGivesUpSilently) {
 
 TEST_F(PaymentFlowTest, ClosingTheBrowserWindowIsClosingThePage) {
     OpenPage();
-    const double closedAt = engine::Time::unscaledTime();
+    const std::size_t closedAt = Mark();
     View()->CloseByUser();
     EXPECT_FALSE(webPanel->activeSelf());
     ASSERT_TRUE(Settle([this, closedAt] { return QueryTimes(closedAt).size() >= 2 && !Waiting(); }));
@@ -260,7 +283,7 @@ TEST_F(PaymentFlowTest, ClosingTheBrowserWindowIsClosingThePage) {
 
 TEST_F(PaymentFlowTest, ClosingTwiceStartsOneRoundOfFollowUps) {
     OpenPage();
-    const double closedAt = engine::Time::unscaledTime();
+    const std::size_t closedAt = Mark();
     TapClose();
     ASSERT_TRUE(ctrl->closeAction);
     ctrl->closeAction();  // the return address reported after the close button
