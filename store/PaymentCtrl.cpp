@@ -40,6 +40,16 @@ long long RoundedUnixMilliseconds() {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The order number goes back to the service unescaped in a query string: only a plain word
+// is taken, so an answer cannot add fields to the next query or break its address.
+bool IsPlainOrderNumber(std::string_view orderNo) {
+    if (orderNo.empty() || orderNo.size() > 64) return false;
+    return std::all_of(orderNo.begin(), orderNo.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+               c == '.';
+    });
+}
+
 }  // namespace
 
 PaymentCtrl* PaymentCtrl::instance() {
@@ -268,7 +278,7 @@ void PaymentCtrl::OnCreateAnswer(const engine::WebRequest& request) {
         const std::string orderNo = answer.Text("data.order_no");
         const std::string url = answer.Text("data.url");
         // The page is outside data too: only an https page of a named order is opened.
-        if (orderNo.empty() || !url.starts_with("https://")) {
+        if (!IsPlainOrderNumber(orderNo) || !url.starts_with("https://")) {
             Fail();
             return;
         }

@@ -81,6 +81,13 @@ bool WebRequestSystem::Start(std::shared_ptr<WebRequest> request) {
     transfer->request = std::move(request);
     const WebRequest& sent = *transfer->request;
     for (const auto& [name, value] : sent.headers()) {
+        // A line break in a header would start a header (or a body) of its own.
+        if (name.empty() || name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
+            curl_easy_cleanup(easy);
+            transfer->request->Finish(WebRequest::Result::ConnectionError, 0, "a header holds a line break");
+            return false;
+        }
         transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
     }
     // Small bodies go at once; no 100-continue round trip.

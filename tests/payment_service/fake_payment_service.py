@@ -13,7 +13,8 @@ Tests steer it through POST /_control (a JSON object of settings, below) and rea
 saw through GET /_control/log. Settings:
   create_mode, query_mode  how to answer that operation: null (normally), "http500",
                            "stall", "close", "not_json", "huge" (a 2 MB answer),
-                           "unknown_step" (create only),
+                           "unknown_step", "unsafe_order" (an order number that is
+                           not a plain word) (create only),
                            "wrong_order", "not_accepted", "data_status:<n>" (query only)
   status_as                "number" or "string": how `status` is written
   data_status_as           "number" or "string": how `data.status` is written
@@ -253,7 +254,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if mode == "not_accepted":
             return self.send_json({"status": service.written_status(0, settings["status_as"]), "msg": "refused"})
         step = "redirect" if mode == "unknown_step" else "webview"
-        answered_no = "PO999999" if mode == "wrong_order" else order_no
+        answered_no = {"wrong_order": "PO999999", "unsafe_order": order_no + "&order_no=PO1"}.get(mode, order_no)
         self.send_json({"status": status, "data": {"step": step, "order_no": answered_no,
                                                    "url": "%s/pay/%s" % (service.base_url, answered_no)}})
 

@@ -397,6 +397,16 @@ TEST_F(PaymentFlowTest, StatusWrittenAsNumberOrTextReadsTheSame) {
     }
 }
 
+TEST_F(PaymentFlowTest, AnOrderNumberThatIsNotAPlainWordIsNotTaken) {
+    Control({{"create_mode", "unsafe_order"}});
+    Buy();
+    ASSERT_TRUE(Settle([this] { return Failed(); }));
+    SettleFor(5.0);
+    EXPECT_TRUE(views.empty()) << "no page is opened for it";
+    EXPECT_EQ(CountSent("/orders/query"), 0) << "and it is never sent back in a query";
+    EXPECT_EQ(credits, 0);
+}
+
 TEST_F(PaymentFlowTest, WithoutSettingsNothingIsSentAndThePurchaseFails) {
     ctrl->ApplySettings(PaymentSettings{});
     EXPECT_FALSE(ctrl->available());
