@@ -52,6 +52,30 @@ TEST_F(PaymentCtrlTest, ThePlayerIdIsStoredOnceAtFirstCreation) {
     EXPECT_NE(PaymentCtrl::instance(), nullptr);
 }
 
+TEST_F(PaymentCtrlTest, StartingPicksTheBaseUrlBySetting) {
+    const struct {
+        bool isTest;
+        const char* expected;
+        bool logsNotTest;
+    } cases[] = {{true, "https://sandbox.example.com", false}, {false, "https://pay.example.com", true}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        PaymentSettings settings;
+        settings.realUrl = "https://pay.example.com";
+        settings.testUrl = "https://sandbox.example.com";
+        settings.isTest = c.isTest;
+        settings.appKey = kAppKey;
+        settings.appSecret = kAppSecret;
+        ASSERT_TRUE(settings.Check());
+        PaymentCtrl* ctrl = MakeCtrl();
+        ctrl->ApplySettings(settings);
+        RunFrames(1);
+        EXPECT_TRUE(ctrl->available());
+        EXPECT_EQ(ctrl->GetThisUrl(), c.expected);
+        EXPECT_EQ(log.Contains("not test"), c.logsNotTest);
+    }
+}
+
 TEST_F(PaymentCtrlTest, BaseFieldsComeFirstInTheirOrder) {
     PaymentCtrl* ctrl = MakeCtrl();
     clock->Set(engine::Clock::sys_milliseconds{1'798'000'000'500ms});
