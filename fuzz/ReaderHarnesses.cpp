@@ -16,6 +16,8 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayInputSource.h"
 #include "scenes/DataScene.h"
+#include "store/PaymentAnswer.h"
+#include "store/PaymentSettings.h"
 
 #include <array>
 #include <stdexcept>
@@ -33,6 +35,7 @@ constexpr std::string_view kWaveTemplateFile = "level_fuzz.json";
 constexpr std::string_view kEnemySetFolder = "enemy_sets";
 constexpr std::string_view kSpriteFolder = "sprites";
 constexpr std::string_view kStoreFolder = "store";
+constexpr std::string_view kPaymentFolder = "payments";
 
 // A script is played for a few frames: enough to turn its first steps into input, few
 // enough that a script of late frames costs nothing.
@@ -83,6 +86,8 @@ std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
         Reads::Harness{"replay", "", &Reads::ReadReplay},
         Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
         Reads::Harness{"store_file", "", &Reads::ReadStoreFile},
+        Reads::Harness{"payment_answer", "", &Reads::ReadPaymentAnswer},
+        Reads::Harness{"payment_settings", "", &Reads::ReadPaymentSettings},
     };
     return kHarnesses;
 }
@@ -280,6 +285,28 @@ bool ReaderHarnesses::ReadStoreFile(std::string_view input) {
     const std::string document = store->GetString(engine::Prefs::DocumentKey);
     store->SetString(engine::Prefs::DocumentKey, document);
     return store->SetAsideFile().empty();
+}
+
+// An answer of the payment service, read field by field as the payment client reads it.
+bool ReaderHarnesses::ReadPaymentAnswer(std::string_view input) {
+    PaymentAnswer answer;
+    const bool parsed = answer.Parse(input);
+    long long state = 0;
+    for (const std::string_view field : {"status", "data.step", "data.order_no", "data.url"}) (void)answer.Text(field);
+    (void)answer.Integer("data.status", state);
+    return parsed;
+}
+
+// The payment settings file as found in the configuration folder (private, as it must be).
+bool ReaderHarnesses::ReadPaymentSettings(std::string_view input) {
+    const std::filesystem::path folder = m_scratch / kPaymentFolder;
+    std::filesystem::remove_all(folder);
+    m_scratch.Write(std::filesystem::path(kPaymentFolder) / PaymentSettings::kFileName, input);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(folder / PaymentSettings::kFileName,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    return PaymentSettings::Load(folder, nullptr).available();
 }
 
 }  // namespace Corvane::Brasswing

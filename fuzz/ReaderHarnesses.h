@@ -77,6 +77,8 @@ private:
     bool ReadReplay(std::string_view input);
     bool ReadSaveDocument(std::string_view input);
     bool ReadStoreFile(std::string_view input);
+    bool ReadPaymentAnswer(std::string_view input);
+    bool ReadPaymentSettings(std::string_view input);
     bool StartFromDocument(std::string_view document, std::string& saved);
 
     std::filesystem::path m_assetFolder;

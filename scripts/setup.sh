@@ -10,7 +10,8 @@ PACKAGES=(
   libbox2d-dev
   nlohmann-json3-dev
   libsqlite3-dev
-  libcurl4-openssl-dev libssl-dev
+  libcurl4-openssl-dev libssl-dev python3 openssl
+  libwebkit2gtk-4.1-dev
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev
