@@ -21,12 +21,15 @@
 #include "level/GameState.h"
 #include "level/Vorn_WaveController.h"
 #include "scenes/GameplayScene.h"
+#include "skills/BoosterController.h"
 #include "skills/SkillCollectedManager.h"
 #include "skills/SkillController.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/DataSceneKit.h"
+#include "ui/BoosterShopItemUI.h"
 #include "ui/Dialog.h"
 #include "ui/DialogDB.h"
+#include "ui/DialogList.h"
 #include "ui/GUIManager.h"
 #include "ui/GameplayHud.h"
 #include "ui/GunSelectionUI.h"
@@ -238,6 +241,37 @@ TEST_F(HudGameplayTest, TheSpeedButtonCyclesTheGameSpeedAndShowsIt) {
     Click("SpeedButton");
     Click("SpeedButton");
     EXPECT_EQ(GameSpeed::Current(), 1) << "x4 wraps round to x1";
+}
+
+TEST_F(HudGameplayTest, ABoosterBoughtInTheLevelShowsItsIconOnTheHudAndAQuickSecondTapPaysNothing) {
+    UserDataHandler* save = UserDataHandler::Ins();
+    save->CreditCoins(10'000);
+    engine::GameObject* grid = Element("BoosterGrid");
+    const auto icons = [grid] {
+        int shown = 0;
+        for (engine::Transform* child : grid->transform()->children()) shown += child->gameObject()->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(icons(), 0) << "no booster runs at the start";
+
+    Click("BoosterButton");
+    Dialog* shop = DialogDB::Ins()->current();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->dialogType, DialogType::BoosterShop);
+    engine::RectTransform* list = DialogList::Content(*shop->transform(), "List");
+    engine::GameObject* row = list->transform()->GetChild(0)->gameObject();
+    const int price = row->GetComponent<BoosterShopItemUI>()->boosterCtr()->stat->price;
+    const int coins = save->coin;
+    // Two presses in one frame: the second lands on a row that is already selling.
+    const engine::Vector2 buy = CentreOf(Dialog::FindElement(*row->transform(), "BuyButton")->gameObject());
+    script->Tap(script->frame() + 1, buy);
+    script->Tap(script->frame() + 1, buy);
+    RunFrames(3);
+    EXPECT_EQ(save->coin, coins - price) << "paid once";
+
+    DialogDB::Ins()->CloseCurrent();
+    RunFrames(2);
+    EXPECT_EQ(icons(), 1) << "the bought booster's icon and time left show on the HUD";
 }
 
 // Keyboard play presses the HUD's own buttons: a key does what a click does.
