@@ -3,6 +3,7 @@
 #include "app/balance/BalanceReport.h"
 #include "app/balance/LevelCatalog.h"
 #include "app/balance/LevelResult.h"
+#include "tests/support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
@@ -123,21 +124,10 @@ TEST_F(BalanceGoalsTest, EachMissedGoalIsNamed) {
     EXPECT_EQ(missed.size(), 3u);
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = test::CommandResult;
 
 RunResult RunBalance(const std::string& arguments) {
-    const std::string command = std::string(BRASSWING_BALANCE_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test::RunCommand(std::string(BRASSWING_BALANCE_EXECUTABLE) + " " + arguments);
 }
 
 struct RefusedCase {

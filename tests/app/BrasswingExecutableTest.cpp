@@ -1,5 +1,6 @@
 // The executable as a player or a modder meets it: flags, a headless run, and a broken
 // asset folder that must stop the game with a message naming the file and the place.
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = test::CommandResult;
 
 // Runs the game with these arguments, or (withExecutable false) this whole command line.
 RunResult RunGame(const std::string& arguments, bool withExecutable = true) {
-    const std::string command = (withExecutable ? std::string(BRASSWING_EXECUTABLE) + " " : "") + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test::RunCommand((withExecutable ? std::string(BRASSWING_EXECUTABLE) + " " : "") + arguments);
 }
 
 class BrasswingExecutableTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // --record and --replay as a player or a tester meets them: a recorded level replays
 // clean (exit 0), a changed one is caught (exit 3), a file that cannot be replayed is
 // refused with a message (exit 2).
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = test::CommandResult;
 
 RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(BRASSWING_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test::RunCommand(std::string(BRASSWING_EXECUTABLE) + " " + arguments);
 }
 
 std::string Read(const fs::path& file) {

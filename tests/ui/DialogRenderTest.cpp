@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/support/OffscreenDrawing.h"
 #include "tests/ui/DialogTestScene.h"
 
 #include <SDL.h>
@@ -28,14 +29,9 @@ class DialogRenderTest : public test_kit::DialogTestScene {
 protected:
     void SetUp() override {
         DialogTestScene::SetUp();
-        engine::SdlDisplay::Options options;
-        options.mode = engine::SdlDisplay::Mode::Offscreen;
-        options.logicalWidth = 540;
-        options.logicalHeight = 960;
         std::string error;
-        auto display = engine::SdlDisplay::Open(options, error);
-        ASSERT_NE(display, nullptr) << error;
-        system = std::make_unique<engine::SdlRenderSystem>(std::move(display), engine::SpriteCatalog::Recipes());
+        system = test::OpenOffscreenDrawing(error);
+        ASSERT_NE(system, nullptr) << error;
         RunFrames(1);
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 #include "engine/render/SdlDisplay.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/render/SpriteCatalog.h"
+#include "tests/support/OffscreenDrawing.h"
 #include "tests/ui/ShopTestScene.h"
 #include "ui/GunSelectionUI.h"
 #include "ui/ShopDialog.h"
@@ -26,14 +27,9 @@ class ShopPicturesTest : public test_kit::ShopTestScene {
 protected:
     void SetUp() override {
         ShopTestScene::SetUp();
-        engine::SdlDisplay::Options options;
-        options.mode = engine::SdlDisplay::Mode::Offscreen;
-        options.logicalWidth = 540;
-        options.logicalHeight = 960;
         std::string error;
-        auto display = engine::SdlDisplay::Open(options, error);
-        ASSERT_NE(display, nullptr) << error;
-        system = std::make_unique<engine::SdlRenderSystem>(std::move(display), engine::SpriteCatalog::Recipes());
+        system = test::OpenOffscreenDrawing(error);
+        ASSERT_NE(system, nullptr) << error;
     }
     void TearDown() override {
         system.reset();

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayoutLoader.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -28,14 +29,9 @@ protected:
     void SetUp() override {
         UiTestScene::SetUp();
         engine::SpriteCatalog::Load(std::filesystem::path(std::getenv("BRASSWING_ASSETS")) / "sprites");
-        engine::SdlDisplay::Options options;
-        options.mode = engine::SdlDisplay::Mode::Offscreen;
-        options.logicalWidth = 540;
-        options.logicalHeight = 960;
         std::string error;
-        auto display = engine::SdlDisplay::Open(options, error);
-        ASSERT_NE(display, nullptr) << error;
-        system = std::make_unique<engine::SdlRenderSystem>(std::move(display), engine::SpriteCatalog::Recipes());
+        system = test::OpenOffscreenDrawing(error);
+        ASSERT_NE(system, nullptr) << error;
     }
     void TearDown() override {
         system.reset();
