@@ -120,10 +120,10 @@ TEST_F(BrasswingExecutableTest, TheAutoplayerWinsTheFirstLevelHeadless) {
 }
 
 TEST_F(BrasswingExecutableTest, TheAutoplayerSpendsTheSkillsEnemiesDropAndSaysSo) {
-    // Alone from a fresh save, level 16 gets crowded enough at the shield (with the default
-    // seed) for the skills its enemies drop to be spent.
+    // Alone from a fresh save, level 17 with seed 2 gets crowded enough at the shield for the
+    // skills its enemies drop to be spent (three of them).
     const RunResult result =
-        RunGame(std::string(BRASSWING_EXECUTABLE) + " --headless --sandbox --level 16 --autoplay", false);
+        RunGame(std::string(BRASSWING_EXECUTABLE) + " --headless --sandbox --level 17 --autoplay --seed 2", false);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("] skill "), std::string::npos) << result.output;
     EXPECT_NE(result.output.find(" triggered; "), std::string::npos) << result.output;
