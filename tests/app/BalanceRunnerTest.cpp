@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "coins 3\n",
                 true,
                 {false, 20.0, 0, 8, 0, 1}},
+        EndCase{"LargeCoinCounts",
+                "[ 304.6 s] level won after 9 waves in 304.6 s; 226 enemies killed, 161757 coins earned, 140163 "
+                "spent, shield 75%; coins 22000\n",
+                true,
+                {true, 304.6, 75, 161757, 140163, 226}},
+        EndCase{
+            "CutShort", "[  29.3 s] level won after 3 waves in 29.3 s; 7 enemies killed, 50 coins earned\n", false, {}},
         EndCase{"NoEnd", "[   0.1 s] level 1 started\n[   1.1 s] wave 1/3 began\n", false, {}},
         EndCase{"Refused", "brasswing: level 9 is locked; unlocked levels: 1-4\n", false, {}}),
     [](const auto& tested) { return std::string(tested.param.name); });

@@ -109,9 +109,10 @@ TEST_F(BrasswingExecutableTest, TheAutoplayerWinsTheFirstLevelHeadless) {
 }
 
 TEST_F(BrasswingExecutableTest, TheAutoplayerSpendsTheSkillsEnemiesDropAndSaysSo) {
-    // Level 8 is crowded enough at the shield for the skills its enemies drop to be spent.
+    // Alone from a fresh save, level 15 with seed 7 gets crowded enough at the shield for the
+    // skills its enemies drop to be spent (four of them).
     const RunResult result =
-        RunGame(std::string(BRASSWING_EXECUTABLE) + " --headless --sandbox --level 8 --autoplay", false);
+        RunGame(std::string(BRASSWING_EXECUTABLE) + " --headless --sandbox --level 15 --autoplay --seed 7", false);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("] skill "), std::string::npos) << result.output;
     EXPECT_NE(result.output.find(" triggered; "), std::string::npos) << result.output;

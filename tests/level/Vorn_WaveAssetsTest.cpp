@@ -1,15 +1,20 @@
 #include "level/Vorn_WaveAssets.h"
 
+#include "data/CatalogLoader.h"
+#include "data/UserDataHandler.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/JsonFileReader.h"
 #include "framework/ObjectPoolerLoader.h"
 #include "tests/level/WaveTestKit.h"
+#include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -199,6 +204,62 @@ TEST(Vorn_WaveAssetsTest, EveryLevelOfTheGameHasAValidTemplateOfRisingSize) {
     }
     EXPECT_EQ(assets.Templates().size(), levels.Root()["waveControllers"].Size());
     EXPECT_GT(previousEnemies, 10 * firstEnemies) << "the last level is far bigger than the first";
+}
+
+// The game's own content, enemies grown to each level through the save's current level:
+// a wall (a level far harder than the one before) or a dip shows in the hit points its
+// enemies bring, sets counted at their weighted average.
+class LevelContentTest : public ::test::HeadlessTest {};
+
+TEST_F(LevelContentTest, EnemyHitPointsRiseSmoothlyFromLevelToLevel) {
+    using Corvane::Brasswing::EnemyStatSO;
+    const auto catalog = Corvane::Brasswing::CatalogLoader::Load(AssetFolder());
+    std::map<std::string, const EnemyStatSO*> stats;
+    for (const auto& enemy : catalog.enemies) stats[enemy->id] = enemy.get();
+    auto* save = engine::GameObject::Create("UserData")->AddComponent<Corvane::Brasswing::UserDataHandler>();
+    const Vorn_WaveAssets assets = Vorn_WaveAssets::Load(
+        AssetFolder() / "waves",
+        Vorn_WaveAssets::KnownTo(Corvane::Vessik::ObjectPoolerLoader::Load(AssetFolder() / "pools.json")));
+    const auto hitPoints = [&](const std::string& key) {
+        const auto found = stats.find(key);
+        EXPECT_NE(found, stats.end()) << key << " has no enemy stats";
+        return found != stats.end() ? static_cast<double>(found->second->RealHp()) : 0.0;
+    };
+
+    const engine::JsonFileReader levels(AssetFolder() / "levels.json");
+    double previous = 0.0;
+    int levelId = 0;
+    for (const engine::JsonNode& name : levels.Root()["waveControllers"].Items()) {
+        const auto level = assets.FindTemplate(name.AsString());
+        ASSERT_NE(level, nullptr) << name.AsString();
+        save->curLevelId = levelId;
+        double total = 0.0;
+        for (const auto& wave : level->waves) {
+            for (const auto& spawner : wave->spawners) {
+                if (spawner.type == Vorn_SpawnerType::DELAY) continue;
+                const int count = spawner.type == Vorn_SpawnerType::BUNDLE ? spawner.totalEnemy : 1;
+                double each = 0.0;
+                if (spawner.randomEnemy && spawner.enemySet != nullptr && spawner.enemySet->totalWeight > 0) {
+                    for (const auto& entry : spawner.enemySet->enemies)
+                        each += entry.weight * hitPoints(entry.enemyPoolKey);
+                    each /= spawner.enemySet->totalWeight;
+                } else {
+                    each = hitPoints(spawner.enemyPoolKey);
+                }
+                total += count * each;
+            }
+        }
+        // The first two levels teach the game; from the third on the curve is smooth.
+        if (levelId >= 2) {
+            EXPECT_GE(total, previous) << "level " << levelId + 1 << " (" << name.AsString()
+                                       << ") brings fewer hit points than the one before";
+            EXPECT_LE(total, 2.5 * previous)
+                << "level " << levelId + 1 << " (" << name.AsString() << ") is a wall after the one before";
+        }
+        previous = total;
+        ++levelId;
+    }
+    EXPECT_EQ(levelId, 20);
 }
 
 }  // namespace
