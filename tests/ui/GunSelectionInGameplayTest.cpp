@@ -2,6 +2,8 @@
 #include "board/BoardController.h"
 #include "board/Node.h"
 #include "board/NodeItem.h"
+#include "data/DataGroup.h"
+#include "data/GunShopSO.h"
 #include "data/UserDataHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -69,6 +71,9 @@ TEST_F(GunSelectionInGameplayTest, TheBuyButtonPutsAUnitOfTheShownTypeOnTheBoard
     ASSERT_NE(panel, nullptr);
     runner.RunFrames(1);
     UserDataHandler::Ins()->coin = 500;
+    const DataGroup* catalog = DataGroup::Ins();
+    const int price =
+        catalog->GetRealGunPrice(catalog->gunShopData->gunStats[0]->buyingPrice, PassiveSkillType::REDUCE_BUYING_PRICE);
     const int before = UnitsOfType(0);
 
     engine::Transform* buy = Dialog::FindElement(*panel->transform(), "BuyButton");
@@ -77,7 +82,7 @@ TEST_F(GunSelectionInGameplayTest, TheBuyButtonPutsAUnitOfTheShownTypeOnTheBoard
     runner.RunFrames(3);
 
     EXPECT_EQ(UnitsOfType(0), before + 1);
-    EXPECT_EQ(UserDataHandler::Ins()->coin, 450);
+    EXPECT_EQ(UserDataHandler::Ins()->coin, 500 - price);
 }
 
 }  // namespace

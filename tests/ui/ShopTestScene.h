@@ -35,8 +35,15 @@ protected:
         GameController::ChangeState(GameState::Playing);
         ActionEventDispatcher::ActionManagerExtension::RegisterActionEvent(
             nullptr, ActionEventDispatcher::GameplayAction::BUY_GUN, m_countBuy);
+        // The first gun's prices these cases count with, whatever the tuned content says.
+        m_authoredFirstGun = Gun(0);
+        Gun(0).buyingPrice = 50;
+        Gun(0).buyingPriceUp = 5;
+        Gun(0).upgradePrice = 100;
+        Gun(0).upgradePriceUp = 25;
     }
     void TearDown() override {
+        Gun(0) = m_authoredFirstGun;
         catalog->InstallBoard<IBoardSpace>(nullptr);
         DialogTestScene::TearDown();
     }
@@ -80,6 +87,7 @@ protected:
 
 private:
     ActionEventDispatcher::ActionCallback m_countBuy{[this](const std::any&) { ++bought; }};
+    GunStatSO m_authoredFirstGun;
 };
 
 }  // namespace Corvane::Brasswing::test_kit
