@@ -2,6 +2,7 @@
 
 #include "data/CatalogLoader.h"
 #include "data/Pref.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
@@ -11,9 +12,11 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "framework/ObjectPoolerLoader.h"
 #include "scenes/DataScene.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -76,6 +79,13 @@ std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
         Reads::Harness{"display", "display.json", &Reads::ReadDisplay},
         Reads::Harness{"sprites", "sprites/units.json", &Reads::ReadSprites},
         Reads::Harness{"animators", "animators/enemy.json", &Reads::ReadAnimator},
+        Reads::Harness{"ui_layout", "ui/example_panel.json", &Reads::ReadUiLayout},
+        Reads::Harness{"dialogs", DialogTypesSO::kFileName, &Reads::ReadDialogs},
+        Reads::Harness{"sounds", "sounds/sounds.json", &Reads::ReadSounds},
+        Reads::Harness{"music", "sounds/music.json", &Reads::ReadMusic},
+        Reads::Harness{"sound_table", "sounds/sound_table.json", &Reads::ReadSoundTable},
+        Reads::Harness{"vfx", VFXAssets::kFileName, &Reads::ReadVfx},
+        Reads::Harness{"scene_flow", SceneFlowAssets::kFileName, &Reads::ReadSceneFlow},
         Reads::Harness{"input_script", "", &Reads::ReadInputScript},
         Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
         Reads::Harness{"store_file", "", &Reads::ReadStoreFile},
@@ -200,6 +210,57 @@ bool ReaderHarnesses::ReadSprites(std::string_view input) {
 bool ReaderHarnesses::ReadAnimator(std::string_view input) {
     return ReadInPlaceOf("animators/enemy.json", input,
                          [](const std::filesystem::path& file) { engine::AnimatorController::Load(file); });
+}
+
+// A layout is read against the game's sprite catalog, then built under a canvas and thrown
+// away: the build meets whatever the checks let through.
+bool ReaderHarnesses::ReadUiLayout(std::string_view input) {
+    return ReadInPlaceOf("ui/example_panel.json", input, [](const std::filesystem::path& file) {
+        const engine::UiElementSpec spec = engine::UiLayoutLoader::Read(file);
+        engine::UiLayoutLoader::Instantiate(spec, nullptr);
+        engine::World::Get().DestroyScenesWhere([](int) { return true; });
+    });
+}
+
+// The list next to the project's layouts, which it names.
+bool ReaderHarnesses::ReadDialogs(std::string_view input) {
+    return ReadInPlaceOf(DialogTypesSO::kFileName, input,
+                         [](const std::filesystem::path& file) { DialogTypesSO::Load(file); });
+}
+
+// The clip library is read as the game reads it and every clip is rendered, as playing each
+// once would: a recipe must be refused when read, not by running out of memory or time when
+// first heard.
+bool ReaderHarnesses::ReadSoundFolder(std::string_view file, std::string_view input) {
+    return ReadInPlaceOf(file, input, [](const std::filesystem::path& written) {
+        const std::shared_ptr<const engine::SoundLibrary> library = engine::SoundLibrary::Load(written.parent_path());
+        for (const auto& names : {library->SoundNames(), library->MusicNames()})
+            for (const std::string& name : names) library->Find(name)->frames();
+    });
+}
+
+bool ReaderHarnesses::ReadSounds(std::string_view input) { return ReadSoundFolder("sounds/sounds.json", input); }
+bool ReaderHarnesses::ReadMusic(std::string_view input) { return ReadSoundFolder("sounds/music.json", input); }
+
+// The table of which clip each game event plays, checked against the project's library.
+bool ReaderHarnesses::ReadSoundTable(std::string_view input) {
+    return ReadInPlaceOf("sounds/sound_table.json", input,
+                         [](const std::filesystem::path& file) { AudioAssets::Load(file.parent_path()); });
+}
+
+bool ReaderHarnesses::ReadVfx(std::string_view input) {
+    return ReadInPlaceOf(VFXAssets::kFileName, input, [this](const std::filesystem::path& file) {
+        VFXAssets::Load(file, [combat = m_assets->combat](std::string_view name) {
+            const auto named = [name](const auto& effect) { return effect.id == name; };
+            return std::any_of(combat->effects.begin(), combat->effects.end(), named) ||
+                   std::any_of(combat->explosions.begin(), combat->explosions.end(), named);
+        });
+    });
+}
+
+bool ReaderHarnesses::ReadSceneFlow(std::string_view input) {
+    return ReadInPlaceOf(SceneFlowAssets::kFileName, input,
+                         [](const std::filesystem::path& file) { SceneFlowAssets::Load(file); });
 }
 
 bool ReaderHarnesses::ReadInputScript(std::string_view input) {

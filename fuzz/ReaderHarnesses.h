@@ -73,6 +73,14 @@ private:
     bool ReadDisplay(std::string_view input);
     bool ReadSprites(std::string_view input);
     bool ReadAnimator(std::string_view input);
+    bool ReadUiLayout(std::string_view input);
+    bool ReadDialogs(std::string_view input);
+    bool ReadSounds(std::string_view input);
+    bool ReadMusic(std::string_view input);
+    bool ReadSoundTable(std::string_view input);
+    bool ReadVfx(std::string_view input);
+    bool ReadSceneFlow(std::string_view input);
+    bool ReadSoundFolder(std::string_view file, std::string_view input);
     bool ReadInputScript(std::string_view input);
     bool ReadSaveDocument(std::string_view input);
     bool ReadStoreFile(std::string_view input);
