@@ -85,6 +85,23 @@ TEST_F(PooledObjectListTest, ClearedListsNoLongerHearFromTheirCopies) {
 
 // Random activations, parent switches, key changes, Pooler switches and destructions: after
 // every step the index gives what a walk over every copy gives.
+// Copies destroyed with their scene, level after level, must not pile up in the list; a
+// copy that outlives them still reports its activation to its entry after it moved.
+TEST_F(PooledObjectListTest, CopiesDestroyedOutsideThePoolDoNotPileUp) {
+    GameObject* survivor = AddCopy("bullet", true);
+    for (int level = 0; level < 100; ++level) {
+        std::vector<GameObject*> levelCopies;
+        for (int copy = 0; copy < 10; ++copy) levelCopies.push_back(AddCopy("bullet", true));
+        for (GameObject* copy : levelCopies) engine::Object::Destroy(copy);
+        RunFrames(1);
+    }
+    EXPECT_LE(list.size(), 2 * PooledObjectList::kFirstCompaction)
+        << "1001 copies were added, one is left: the list stays near its live copies";
+    EXPECT_EQ(list.FirstFree("bullet"), nullptr) << "the survivor is in use";
+    survivor->SetActive(false);
+    EXPECT_EQ(list.FirstFree("bullet"), survivor);
+}
+
 TEST_F(PooledObjectListTest, AgreesWithAFullScanUnderRandomChanges) {
     const std::vector<std::string> keys{"a", "b", "c"};
     std::mt19937 generator(42);
