@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Kills an autoplayed campaign at random moments and checks the store after every kill.
 
-Each round starts the headless game with the autoplayer on one data folder (it plays the
-saved current level, saving as it goes) and sends it SIGKILL after a random delay, unless
-it ends first. After every round the store must open, pass its integrity check and hold a
+Rounds go on until the game has been killed KILLS times. Each round starts the headless
+game with the autoplayer on one data folder (it plays the saved current level, saving as it
+goes) and sends it SIGKILL after a random delay, unless it ends first. After every round the store must open, pass its integrity check and hold a
 complete save document that the game reads without setting it aside, and progress never
 goes back: the current level and the unlocked levels are at least what they were, and the
 document is the one of the last save the game announced (or the one before it, when the
 kill came between the announcement and the commit).
 
-    kill_torture.py BINARY ROUNDS [--seed S] [--longest-delay SECONDS] [--keep FOLDER]
+    kill_torture.py BINARY KILLS [--seed S] [--longest-delay SECONDS] [--keep FOLDER]
 """
 import argparse
 import json
@@ -85,7 +85,7 @@ def went_back(before, after):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
-    parser.add_argument("rounds", type=int)
+    parser.add_argument("kills", type=int)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest-delay", type=float, default=0.2)
     parser.add_argument("--keep", help="data folder to use and keep (default: a temporary one)")
@@ -100,7 +100,9 @@ def main():
         failures = []
         stored, problem = read_store(folder)
         started = time.monotonic()
-        for round_number in range(1, options.rounds + 1):
+        round_number = 0
+        while killed < options.kills:
+            round_number += 1
             before = stored
             with open(log_file, "wb") as log_out:
                 game = subprocess.Popen(
