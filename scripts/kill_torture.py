@@ -5,9 +5,10 @@ Rounds go on until the game has been killed KILLS times. Each round starts the h
 game with the autoplayer on one data folder (it plays the saved current level, saving as it
 goes) and sends it SIGKILL after a random delay, unless it ends first. After every round
 the store must open, pass its integrity check and hold a complete save document that the
-game reads without setting it aside, and progress never goes back: the current level and the unlocked levels are at least what they were, and the
-document is the one of the last save the game announced (or the one before it, when the
-kill came between the announcement and the commit).
+game reads without setting it aside, and progress never goes back: the current level and
+the unlocked levels are at least what they were, and the document is the one of the last
+save the game announced (or the one before it, when the kill came between the
+announcement and the commit).
 
     kill_torture.py BINARY KILLS [--seed S] [--longest-delay SECONDS] [--keep FOLDER]
 """
