@@ -120,6 +120,8 @@ TEST_F(PrefsRefusalTest, AStoreLockedByAnotherProgramRefusesThenResumes) {
         EXPECT_FALSE(store->SetString(kDocument, "while locked 1"));
         EXPECT_FALSE(store->SetString(kDocument, "while locked 2"));
         EXPECT_EQ(LinesAt(capture, engine::LogLevel::Error, "Cannot store 'GameData'"), 1);
+        // A second start of the game while the lock is held still reads the progress.
+        EXPECT_EQ(engine::Prefs::Open(folder)->GetString(kDocument), "good");
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
