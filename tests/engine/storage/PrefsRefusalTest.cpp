@@ -84,23 +84,26 @@ TEST_F(PrefsRefusalTest, AFullDiskKeepsTheLastDocumentAndSaysSoOnce) {
 TEST_F(PrefsRefusalTest, AStoreOpenedOnAReadOnlyFolderStillReadsTheDocument) {
     test::SmallDisk disk(512);
     if (!disk.Mounted()) GTEST_SKIP() << disk.Problem();
-    engine::Prefs::Open(disk.Path())->SetString(kDocument, "good");
+    // Characters that mean something in a database address must stay part of the name.
+    const std::string folderName = "progress ?mode=rwc#%20 here";
+    const std::filesystem::path folder = disk.Path() / folderName;
+    engine::Prefs::Open(folder)->SetString(kDocument, "good");
     const std::filesystem::path view = disk.ReadOnlyView();
     if (view.empty()) GTEST_SKIP() << "cannot make a read-only bind mount: " << std::strerror(errno);
 
     engine::LogCapture capture;
-    const std::unique_ptr<engine::Prefs> store = engine::Prefs::Open(view);
+    const std::unique_ptr<engine::Prefs> store = engine::Prefs::Open(view / folderName);
     EXPECT_EQ(store->GetString(kDocument), "good") << "the player's progress is shown";
     EXPECT_FALSE(store->SetString(kDocument, "lost")) << "a save that cannot be kept is not reported as kept";
     EXPECT_FALSE(store->SetString(kDocument, "lost again"));
     EXPECT_EQ(LinesAt(capture, engine::LogLevel::Error, "cannot be saved"), 1);
     EXPECT_EQ(LinesAt(capture, engine::LogLevel::Error, "Cannot store"), 0) << "the opening said it already";
-    EXPECT_EQ(StoredDocument(disk.Path() / engine::Prefs::FileName), "good");
+    EXPECT_EQ(StoredDocument(folder / engine::Prefs::FileName), "good");
 
     // A read-only folder with no store in it has nothing to show: the run keeps its
     // progress in memory, as before.
-    std::filesystem::remove(disk.Path() / engine::Prefs::FileName);
-    EXPECT_EQ(engine::Prefs::Open(view)->GetString(kDocument), "");
+    std::filesystem::remove(folder / engine::Prefs::FileName);
+    EXPECT_EQ(engine::Prefs::Open(view / folderName)->GetString(kDocument), "");
 }
 
 // Another program holds the store's write lock: saves wait a moment, then fail with one line;
