@@ -16,10 +16,15 @@
 #include "framework/ObjectPoolerLoader.h"
 #include "scenes/DataScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Brasswing {
 
@@ -228,15 +233,42 @@ bool ReaderHarnesses::ReadDialogs(std::string_view input) {
                          [](const std::filesystem::path& file) { DialogTypesSO::Load(file); });
 }
 
-// The clip library is read as the game reads it and every clip is rendered, as playing each
-// once would: a recipe must be refused when read, not by running out of memory or time when
-// first heard.
+// The clip library is read as the game reads it and every clip the input changed is
+// rendered, as playing each once would: a recipe must be refused when read, not by running
+// out of memory or time when first heard. The project's own clips, rendered by the tests
+// already, are left out: rendering them for every input would be most of the work.
 bool ReaderHarnesses::ReadSoundFolder(std::string_view file, std::string_view input) {
-    return ReadInPlaceOf(file, input, [](const std::filesystem::path& written) {
-        const std::shared_ptr<const engine::SoundLibrary> library = engine::SoundLibrary::Load(written.parent_path());
-        for (const auto& names : {library->SoundNames(), library->MusicNames()})
-            for (const std::string& name : names) library->Find(name)->frames();
+    return ReadInPlaceOf(file, input, [this](const std::filesystem::path& written) {
+        const std::filesystem::path folder = written.parent_path();
+        const std::shared_ptr<const engine::SoundLibrary> library = engine::SoundLibrary::Load(folder);
+        const std::set<std::string> project = ClipRecipes(m_assetFolder / "sounds");
+        for (const auto& [name, recipe] : NamedClipRecipes(folder))
+            if (!project.contains(recipe))
+                if (const auto clip = library->Find(name)) clip->frames();
     });
+}
+
+// Each clip of a sounds folder as "<sample rate> <its JSON>", by clip name; a clip that is
+// not an object with a text name is left out (the library refused it already).
+std::vector<std::pair<std::string, std::string>> ReaderHarnesses::NamedClipRecipes(
+    const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, std::string>> clips;
+    for (const auto& [fileName, listName] : {std::pair{"sounds.json", "sounds"}, std::pair{"music.json", "tracks"}}) {
+        const nlohmann::json document =
+            nlohmann::json::parse(ScratchFolder::ReadFile(folder / fileName), nullptr, false);
+        if (!document.is_object() || !document.contains(listName) || !document[listName].is_array()) continue;
+        const std::string rate = document.value("sampleRate", nlohmann::json()).dump();
+        for (const nlohmann::json& clip : document[listName])
+            if (clip.is_object() && clip.contains("name") && clip["name"].is_string())
+                clips.emplace_back(clip["name"].get<std::string>(), rate + " " + clip.dump());
+    }
+    return clips;
+}
+
+const std::set<std::string>& ReaderHarnesses::ClipRecipes(const std::filesystem::path& folder) {
+    if (m_projectClipRecipes.empty())
+        for (auto& named : NamedClipRecipes(folder)) m_projectClipRecipes.insert(std::move(named.second));
+    return m_projectClipRecipes;
 }
 
 bool ReaderHarnesses::ReadSounds(std::string_view input) { return ReadSoundFolder("sounds/sounds.json", input); }
