@@ -155,8 +155,27 @@ void UserDataHandler::SaveData() {
             document.size(), engine::CheckedJson::kStoredDocument.maxBytes);
         return;
     }
-    if (!Pref::SetGameData(document))
-        engine::Log::Error("The game could not be saved; progress since the last save may be lost.");
+    // What is saved, for a player's log and for the kill test that checks progress never
+    // goes back: written before the store is, so a save cut short is still announced.
+    engine::Log::Info("Saving the game: current level {}, {} coins, unlocked levels {}", curLevelId, coin,
+                      UnlockedLevelList());
+    // A full, read-only or locked disk fails every save until it takes writes again; the
+    // player hears of it once, and once more when saving works again.
+    if (!Pref::SetGameData(document)) {
+        if (!m_saveFailing)
+            engine::Log::Error("The game could not be saved; progress since the last save may be lost.");
+        m_saveFailing = true;
+        return;
+    }
+    if (m_saveFailing) engine::Log::Info("The game is saved again.");
+    m_saveFailing = false;
+}
+
+std::string UserDataHandler::UnlockedLevelList() const {
+    std::string list;
+    for (std::size_t level = 0; level < levelStates.size(); ++level)
+        if (levelStates[level].isUnlocked) list += (list.empty() ? "" : ",") + std::to_string(level);
+    return list.empty() ? "none" : list;
 }
 
 void UserDataHandler::UpdateItemStat(std::vector<UpgradeableItemUserData>& list, int itemId, const std::string& stat) {

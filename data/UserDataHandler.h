@@ -147,6 +147,8 @@ public:
     void UpdateChest(int chestId, ChestUserData value) { UpdateValue(chests, chestId, std::move(value)); }
 
 private:
+    // The indexes of the unlocked levels, "0,1,2" ("none" when there are none).
+    std::string UnlockedLevelList() const;
     static bool Unlock(ItemStateUserData* item);
     void PostCoinChange();
     // LoadData for a document already inspected (looking at a large one costs a read).
@@ -160,6 +162,8 @@ private:
     // Set when an unreadable document could not be backed up: saving would then destroy
     // the only copy of the player's progress, so this run does not save.
     bool m_keepStoredDocument = false;
+    // The last save did not reach the store.
+    bool m_saveFailing = false;
 };
 
 }  // namespace Corvane::Brasswing

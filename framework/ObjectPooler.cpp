@@ -1,8 +1,11 @@
 #include "framework/ObjectPooler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "framework/Pooler.h"
+
+#include <vector>
 
 namespace Corvane::Vessik {
 
@@ -68,9 +71,13 @@ engine::GameObject* ObjectPooler::CreateNewPool(PooledObjectList& pooledObjects,
 void ObjectPooler::ClearPooledObjects(PooledObjectList& pooledObjects) { pooledObjects.Clear(); }
 
 void ObjectPooler::BackToPools(PooledObjectList& pooledObjects) {
-    for (std::size_t i = 0; i < pooledObjects.size(); ++i) {
-        if (engine::GameObject* copy = pooledObjects[i]) copy->SetActive(false);
-    }
+    // A copy's OnDisable may spawn another, and adding to the list may tidy it: walk a
+    // snapshot of the copies instead of the list's positions.
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    copies.reserve(pooledObjects.size());
+    for (std::size_t i = 0; i < pooledObjects.size(); ++i) copies.emplace_back(pooledObjects[i]);
+    for (const engine::Ref<engine::GameObject>& copy : copies)
+        if (engine::GameObject* live = copy.Get()) live->SetActive(false);
 }
 
 std::map<std::string, std::string> ObjectPooler::GetPoolIds() const {

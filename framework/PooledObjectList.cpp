@@ -2,6 +2,8 @@
 
 #include "framework/Pooler.h"
 
+#include <algorithm>
+
 namespace Corvane::Vessik {
 
 PooledObjectList::PooledObjectList() : m_state(std::make_shared<State>()) {}
@@ -15,6 +17,7 @@ engine::GameObject* PooledObjectList::operator[](std::size_t index) const {
 }
 
 void PooledObjectList::Add(engine::GameObject* copy) {
+    if (m_state->entries.size() >= m_state->compactAt) m_state->DropDestroyed();
     Pooler* pooler = copy->GetComponent<Pooler>();
     const std::size_t index = m_state->entries.size();
     m_state->entries.push_back(Entry{copy, pooler, {}, false});
@@ -59,6 +62,24 @@ engine::GameObject* PooledObjectList::FirstFree(std::string_view poolerId) {
         return copy;
     }
     return nullptr;
+}
+
+void PooledObjectList::State::DropDestroyed() {
+    std::vector<Entry> kept;
+    kept.reserve(entries.size());
+    for (Entry& entry : entries)
+        if (entry.object) kept.push_back(std::move(entry));
+    entries = std::move(kept);
+    free.clear();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Entry& entry = entries[index];
+        entry.filed = false;
+        Pooler* pooler = entry.pooler.Get();
+        // A Pooler that reports to another list keeps its place there.
+        if (pooler != nullptr && pooler->m_list.lock().get() == this) pooler->m_index = index;
+        Refresh(index);
+    }
+    compactAt = std::max(kFirstCompaction, 2 * entries.size());
 }
 
 void PooledObjectList::State::Refresh(std::size_t index) {

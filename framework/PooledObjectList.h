@@ -22,6 +22,11 @@ class Pooler;
 // first free copy of a key never walks the copies in use.
 class PooledObjectList {
 public:
+    // Copies destroyed outside the pool (with their scene, say) leave entries behind; once
+    // the list has doubled since it was last tidied, they are dropped before the next copy
+    // is added, so a long session's list stays as long as the copies it really has.
+    static constexpr std::size_t kFirstCompaction = 64;
+
     PooledObjectList();
     ~PooledObjectList();
     PooledObjectList(PooledObjectList&&) noexcept = default;
@@ -30,7 +35,7 @@ public:
     PooledObjectList& operator=(const PooledObjectList&) = delete;
 
     std::size_t size() const;
-    // The copy at that position; null once it has been destroyed.
+    // The copy at that position; null once it has been destroyed (until the list drops it).
     engine::GameObject* operator[](std::size_t index) const;
 
     // Appends a copy; its first Pooler (if any) reports to this list from now on.
@@ -59,9 +64,12 @@ private:
 
     struct State {
         std::vector<Entry> entries;
+        std::size_t compactAt = kFirstCompaction;
         // Positions of the copies that may be free, per pooler id, in list order.
         std::unordered_map<std::string, std::set<std::size_t>, KeyHash, std::equal_to<>> free;
 
+        // Drops the entries of destroyed copies, keeping the others in order.
+        void DropDestroyed();
         void Refresh(std::size_t index);
         void File(std::size_t index, const std::string& key);
         void Unfile(std::size_t index);

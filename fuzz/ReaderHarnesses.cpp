@@ -2,6 +2,7 @@
 
 #include "data/CatalogLoader.h"
 #include "data/Pref.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/AssetError.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UiLayoutLoader.h"
 #include "framework/ObjectPoolerLoader.h"
 #include "replay/ReplayError.h"
 #include "replay/ReplayFile.h"
@@ -19,9 +21,15 @@
 #include "store/PaymentAnswer.h"
 #include "store/PaymentSettings.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Brasswing {
 
@@ -82,6 +90,13 @@ std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
         Reads::Harness{"display", "display.json", &Reads::ReadDisplay},
         Reads::Harness{"sprites", "sprites/units.json", &Reads::ReadSprites},
         Reads::Harness{"animators", "animators/enemy.json", &Reads::ReadAnimator},
+        Reads::Harness{"ui_layout", "ui/example_panel.json", &Reads::ReadUiLayout},
+        Reads::Harness{"dialogs", DialogTypesSO::kFileName, &Reads::ReadDialogs},
+        Reads::Harness{"sounds", "sounds/sounds.json", &Reads::ReadSounds},
+        Reads::Harness{"music", "sounds/music.json", &Reads::ReadMusic},
+        Reads::Harness{"sound_table", "sounds/sound_table.json", &Reads::ReadSoundTable},
+        Reads::Harness{"vfx", VFXAssets::kFileName, &Reads::ReadVfx},
+        Reads::Harness{"scene_flow", SceneFlowAssets::kFileName, &Reads::ReadSceneFlow},
         Reads::Harness{"input_script", "", &Reads::ReadInputScript},
         Reads::Harness{"replay", "", &Reads::ReadReplay},
         Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
@@ -209,6 +224,84 @@ bool ReaderHarnesses::ReadSprites(std::string_view input) {
 bool ReaderHarnesses::ReadAnimator(std::string_view input) {
     return ReadInPlaceOf("animators/enemy.json", input,
                          [](const std::filesystem::path& file) { engine::AnimatorController::Load(file); });
+}
+
+// A layout is read against the game's sprite catalog, then built under a canvas and thrown
+// away: the build meets whatever the checks let through.
+bool ReaderHarnesses::ReadUiLayout(std::string_view input) {
+    return ReadInPlaceOf("ui/example_panel.json", input, [](const std::filesystem::path& file) {
+        const engine::UiElementSpec spec = engine::UiLayoutLoader::Read(file);
+        engine::UiLayoutLoader::Instantiate(spec, nullptr);
+        engine::World::Get().DestroyScenesWhere([](int) { return true; });
+    });
+}
+
+// The list next to the project's layouts, which it names.
+bool ReaderHarnesses::ReadDialogs(std::string_view input) {
+    return ReadInPlaceOf(DialogTypesSO::kFileName, input,
+                         [](const std::filesystem::path& file) { DialogTypesSO::Load(file); });
+}
+
+// The clip library is read as the game reads it and every clip the input changed is
+// rendered, as playing each once would: a recipe must be refused when read, not by running
+// out of memory or time when first heard. The project's own clips, rendered by the tests
+// already, are left out: rendering them for every input would be most of the work.
+bool ReaderHarnesses::ReadSoundFolder(std::string_view file, std::string_view input) {
+    return ReadInPlaceOf(file, input, [this](const std::filesystem::path& written) {
+        const std::filesystem::path folder = written.parent_path();
+        const std::shared_ptr<const engine::SoundLibrary> library = engine::SoundLibrary::Load(folder);
+        const std::set<std::string> project = ClipRecipes(m_assetFolder / "sounds");
+        for (const auto& [name, recipe] : NamedClipRecipes(folder))
+            if (!project.contains(recipe))
+                if (const auto clip = library->Find(name)) clip->frames();
+    });
+}
+
+// Each clip of a sounds folder as "<sample rate> <its JSON>", by clip name; a clip that is
+// not an object with a text name is left out (the library refused it already).
+std::vector<std::pair<std::string, std::string>> ReaderHarnesses::NamedClipRecipes(
+    const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, std::string>> clips;
+    for (const auto& [fileName, listName] : {std::pair{"sounds.json", "sounds"}, std::pair{"music.json", "tracks"}}) {
+        const nlohmann::json document =
+            nlohmann::json::parse(ScratchFolder::ReadFile(folder / fileName), nullptr, false);
+        if (!document.is_object() || !document.contains(listName) || !document[listName].is_array()) continue;
+        const std::string rate = document.value("sampleRate", nlohmann::json()).dump();
+        for (const nlohmann::json& clip : document[listName])
+            if (clip.is_object() && clip.contains("name") && clip["name"].is_string())
+                clips.emplace_back(clip["name"].get<std::string>(), rate + " " + clip.dump());
+    }
+    return clips;
+}
+
+const std::set<std::string>& ReaderHarnesses::ClipRecipes(const std::filesystem::path& folder) {
+    if (m_projectClipRecipes.empty())
+        for (auto& named : NamedClipRecipes(folder)) m_projectClipRecipes.insert(std::move(named.second));
+    return m_projectClipRecipes;
+}
+
+bool ReaderHarnesses::ReadSounds(std::string_view input) { return ReadSoundFolder("sounds/sounds.json", input); }
+bool ReaderHarnesses::ReadMusic(std::string_view input) { return ReadSoundFolder("sounds/music.json", input); }
+
+// The table of which clip each game event plays, checked against the project's library.
+bool ReaderHarnesses::ReadSoundTable(std::string_view input) {
+    return ReadInPlaceOf("sounds/sound_table.json", input,
+                         [](const std::filesystem::path& file) { AudioAssets::Load(file.parent_path()); });
+}
+
+bool ReaderHarnesses::ReadVfx(std::string_view input) {
+    return ReadInPlaceOf(VFXAssets::kFileName, input, [this](const std::filesystem::path& file) {
+        VFXAssets::Load(file, [combat = m_assets->combat](std::string_view name) {
+            const auto named = [name](const auto& effect) { return effect.id == name; };
+            return std::any_of(combat->effects.begin(), combat->effects.end(), named) ||
+                   std::any_of(combat->explosions.begin(), combat->explosions.end(), named);
+        });
+    });
+}
+
+bool ReaderHarnesses::ReadSceneFlow(std::string_view input) {
+    return ReadInPlaceOf(SceneFlowAssets::kFileName, input,
+                         [](const std::filesystem::path& file) { SceneFlowAssets::Load(file); });
 }
 
 bool ReaderHarnesses::ReadInputScript(std::string_view input) {

@@ -7,9 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Brasswing {
 
@@ -73,6 +76,17 @@ private:
     bool ReadDisplay(std::string_view input);
     bool ReadSprites(std::string_view input);
     bool ReadAnimator(std::string_view input);
+    bool ReadUiLayout(std::string_view input);
+    bool ReadDialogs(std::string_view input);
+    bool ReadSounds(std::string_view input);
+    bool ReadMusic(std::string_view input);
+    bool ReadSoundTable(std::string_view input);
+    bool ReadVfx(std::string_view input);
+    bool ReadSceneFlow(std::string_view input);
+    bool ReadSoundFolder(std::string_view file, std::string_view input);
+    static std::vector<std::pair<std::string, std::string>> NamedClipRecipes(const std::filesystem::path& folder);
+    // The project's clips, read once.
+    const std::set<std::string>& ClipRecipes(const std::filesystem::path& folder);
     bool ReadInputScript(std::string_view input);
     bool ReadReplay(std::string_view input);
     bool ReadSaveDocument(std::string_view input);
@@ -86,6 +100,7 @@ private:
     ScratchFolder m_scratch;
     // The project's bytes of each file an input was written over, to put back.
     std::map<std::string, std::string, std::less<>> m_originals;
+    std::set<std::string> m_projectClipRecipes;
 };
 
 }  // namespace Corvane::Brasswing

@@ -41,6 +41,39 @@ AUTHORED = {
     "display": ["display.json"],
     "sprites": by_size("sprites/*.json"),
     "animators": by_size("animators/*.json"),
+    "ui_layout": [f for f in by_size("ui/*.json") if f != "ui/dialogs.json"],
+    "dialogs": ["ui/dialogs.json"],
+    "sounds": ["sounds/sounds.json"],
+    "music": ["sounds/music.json"],
+    "sound_table": ["sounds/sound_table.json"],
+    "vfx": ["vfx.json"],
+    "scene_flow": ["scenes.json"],
+}
+
+# Recipes that ask for renders far past what a game's sound needs: each must be refused when
+# read, before anything is rendered (a render of them would take gigabytes or minutes).
+ENVELOPE = {"attack": 0.01, "decay": 0.1, "sustain": 0.5, "release": 0.05}
+HUGE_RENDERS = {
+    "sounds": {
+        "ten-minute-sound": {"sampleRate": 96000, "sounds": [{"name": "drone", "layers": [
+            {"waveform": "sine", "frequency": 440, "duration": 599, "volume": 0.5}]}]},
+        "ten-minute-release": {"sampleRate": 96000, "sounds": [{"name": "tail", "layers": [
+            {"waveform": "saw", "frequency": 220, "duration": 0.1, "volume": 0.5,
+             "envelope": dict(ENVELOPE, release=600)}]}]},
+        "many-layers": {"sampleRate": 96000, "sounds": [{"name": "wall", "layers": [
+            {"waveform": "square", "frequency": 100 + i, "duration": 30, "volume": 0.1} for i in range(400)]}]},
+        "many-sounds": {"sampleRate": 96000, "sounds": [{"name": f"s{i}", "layers": [
+            {"waveform": "noise", "duration": 20, "volume": 0.1}]} for i in range(200)]},
+    },
+    "music": {
+        "ten-minute-tune": {"sampleRate": 96000, "tracks": [{"name": "long", "tempo": 20, "voices": [
+            {"instrument": {"waveform": "sine", "volume": 0.3}, "notes": "C4/64 " * 3}]}]},
+        "long-tails": {"sampleRate": 96000, "tracks": [{"name": "tails", "tempo": 400, "voices": [
+            {"instrument": {"waveform": "triangle", "volume": 0.3, "envelope": dict(ENVELOPE, release=600)},
+             "notes": "C4/0.01 " * 2000}]}]},
+        "many-voices": {"sampleRate": 96000, "tracks": [{"name": "choir", "tempo": 60, "voices": [
+            {"instrument": {"waveform": "saw", "volume": 0.1}, "notes": "C4/16 E4/16"} for _ in range(300)]}]},
+    },
 }
 
 FRESH_SAVE = {
@@ -245,6 +278,10 @@ def main():
                 write(folder, f"seed-{stem}{suffix}.json", variant)
         for name, text in GENERIC.items():
             write(folder, f"seed-{name}.json", text)
+
+    for harness, recipes in HUGE_RENDERS.items():
+        for name, recipe in recipes.items():
+            write(CORPUS / harness, f"seed-{name}.json", json.dumps(recipe))
 
     saves = CORPUS / "save_document"
     for name, document in {"fresh": FRESH_SAVE, "played": PLAYED_SAVE}.items():

@@ -16,7 +16,8 @@ namespace engine {
 // of <folder>/music.json, checked when loaded and rendered to PCM when first played.
 //   sounds.json: { "sampleRate": 44100, "sounds": [ <sound>, ... ] }
 //   music.json:  { "sampleRate": 44100, "tracks": [ <tune>, ... ] }
-// (SoundRecipeReader describes a sound and a tune.) A name is used once across both files.
+// (SoundRecipeReader describes a sound and a tune.) A name is used once across both files,
+// and all the clips together may take at most 2^25 frames to hold and as many to render.
 class SoundLibrary {
 public:
     // Throws AssetError naming the file, the JSON path and the problem.

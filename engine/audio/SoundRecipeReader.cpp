@@ -1,5 +1,7 @@
 #include "engine/audio/SoundRecipeReader.h"
 
+#include "engine/audio/Synthesiser.h"
+
 #include <fmt/format.h>
 #include <cmath>
 #include <sstream>
@@ -119,6 +121,16 @@ std::vector<MusicNote> ReadNotes(const JsonNode& node) {
     return notes;
 }
 
+// kind is "sound" or "tune": its render must fit what one clip may take.
+void CheckRenderSize(const JsonNode& node, const Synthesiser::RenderSize& size, std::string_view kind) {
+    node.Check(size.heldFrames <= SoundRecipeReader::kMostClipFrames,
+               fmt::format("the {} would hold {:.0f} samples, more than the {:.0f} one clip may", kind, size.heldFrames,
+                           SoundRecipeReader::kMostClipFrames));
+    node.Check(size.computedFrames <= SoundRecipeReader::kMostComputedFrames,
+               fmt::format("the {} would take {:.0f} samples to render, more than the {:.0f} one clip may", kind,
+                           size.computedFrames, SoundRecipeReader::kMostComputedFrames));
+}
+
 }  // namespace
 
 SoundRecipe SoundRecipeReader::ReadSound(const JsonNode& node, int sampleRate) {
@@ -129,6 +141,7 @@ SoundRecipe SoundRecipeReader::ReadSound(const JsonNode& node, int sampleRate) {
     for (const JsonNode& layer : layers.Items()) recipe.layers.push_back(ReadLayer(layer, sampleRate));
     layers.Check(!recipe.layers.empty(), "a sound needs at least one layer");
     node.Check(recipe.length() <= kLongestSeconds, "the sound lasts over 10 minutes");
+    CheckRenderSize(node, Synthesiser::SizeOf(recipe, sampleRate), "sound");
     return recipe;
 }
 
@@ -146,6 +159,7 @@ MusicTrack SoundRecipeReader::ReadTrack(const JsonNode& node, int sampleRate) {
     }
     voices.Check(!track.voices.empty(), "a tune needs at least one voice");
     node.Check(track.length() <= kLongestSeconds, "the tune lasts over 10 minutes");
+    CheckRenderSize(node, Synthesiser::SizeOf(track, sampleRate), "tune");
     return track;
 }
 

@@ -99,6 +99,31 @@ void AddLayer(std::vector<float>& out, const SoundLayer& layer, int sampleRate, 
     }
 }
 
+// A note as the instrument plays it: it rings until the next begins, so its release tail
+// starts a little early.
+SoundLayer PlayedNote(const SoundLayer& instrument, const MusicNote& note, float secondsPerBeat) {
+    SoundLayer played = instrument;
+    played.frequency = note.frequency;
+    played.slideTo = note.frequency;
+    played.duration =
+        std::max(Synthesiser::kShortestFade,
+                 note.beats * secondsPerBeat - std::max(played.envelope.release, Synthesiser::kShortestFade) * 0.5f);
+    return played;
+}
+
+double ComputedFrames(const SoundLayer& layer, int sampleRate) {
+    return (static_cast<double>(layer.duration) + std::max(layer.envelope.release, Synthesiser::kShortestFade)) *
+           sampleRate;
+}
+
+float SoundLength(const SoundRecipe& recipe) {
+    float length = 0.0f;
+    for (const SoundLayer& layer : recipe.layers)
+        length = std::max(length,
+                          layer.start + layer.duration + std::max(layer.envelope.release, Synthesiser::kShortestFade));
+    return length;
+}
+
 void KeepBelowPeak(std::vector<float>& samples) {
     float peak = 0.0f;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));
@@ -109,11 +134,26 @@ void KeepBelowPeak(std::vector<float>& samples) {
 
 }  // namespace
 
+Synthesiser::RenderSize Synthesiser::SizeOf(const SoundRecipe& recipe, int sampleRate) {
+    RenderSize size;
+    size.heldFrames = static_cast<double>(SoundLength(recipe)) * sampleRate;
+    for (const SoundLayer& layer : recipe.layers) size.computedFrames += ComputedFrames(layer, sampleRate);
+    return size;
+}
+
+Synthesiser::RenderSize Synthesiser::SizeOf(const MusicTrack& track, int sampleRate) {
+    RenderSize size;
+    size.heldFrames = static_cast<double>(track.length()) * sampleRate;
+    const float secondsPerBeat = 60.0f / track.tempo;
+    for (const MusicVoice& voice : track.voices)
+        for (const MusicNote& note : voice.notes)
+            if (note.frequency > 0.0f)
+                size.computedFrames += ComputedFrames(PlayedNote(voice.instrument, note, secondsPerBeat), sampleRate);
+    return size;
+}
+
 std::vector<float> Synthesiser::RenderSound(const SoundRecipe& recipe, int sampleRate) {
-    float length = 0.0f;
-    for (const SoundLayer& layer : recipe.layers)
-        length = std::max(length, layer.start + layer.duration + std::max(layer.envelope.release, kShortestFade));
-    std::vector<float> samples(FramesToHold(length, sampleRate), 0.0f);
+    std::vector<float> samples(FramesToHold(SoundLength(recipe), sampleRate), 0.0f);
     std::uint32_t seed = 1;
     for (const SoundLayer& layer : recipe.layers)
         AddLayer(samples, layer, sampleRate, FramesOf(layer.start, sampleRate), false, seed++);
@@ -128,16 +168,9 @@ std::vector<float> Synthesiser::RenderMusic(const MusicTrack& track, int sampleR
     for (const MusicVoice& voice : track.voices) {
         float beat = 0.0f;
         for (const MusicNote& note : voice.notes) {
-            if (note.frequency > 0.0f) {
-                SoundLayer played = voice.instrument;
-                played.frequency = note.frequency;
-                played.slideTo = note.frequency;
-                played.duration = note.beats * secondsPerBeat;
-                // A note rings until the next begins, so its release tail starts a little early.
-                played.duration =
-                    std::max(kShortestFade, played.duration - std::max(played.envelope.release, kShortestFade) * 0.5f);
-                AddLayer(samples, played, sampleRate, FramesOf(beat * secondsPerBeat, sampleRate), true, seed++);
-            }
+            if (note.frequency > 0.0f)
+                AddLayer(samples, PlayedNote(voice.instrument, note, secondsPerBeat), sampleRate,
+                         FramesOf(beat * secondsPerBeat, sampleRate), true, seed++);
             beat += note.beats;
         }
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <map>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -131,6 +133,24 @@ bool IsUnusableFile(int code) {
            primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
 }
 
+// The file as an SQLite URI that opens it as immutable: every byte that is not plainly safe
+// in a URI path is percent-encoded, so no part of a path is read as a URI parameter.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c) != nullptr) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0f];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 // One value read from a damaged store, kept as SQLite stored it.
@@ -157,6 +177,20 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder, const st
 
     prefs->Close();
     if (fault == Fault::None) {
+        // A store the game may read but not write (a read-only folder or disk) still holds
+        // the player's progress: show it, and refuse the saves rather than keep them in a
+        // store that forgets them at the end of the run.
+        const std::string readOnlyProblem = prefs->PrepareReadOnly(prefs->m_file.string());
+        if (readOnlyProblem.empty()) {
+            Log::Error(
+                "Cannot open the store {} for writing: {}. The progress in it is shown, but the game cannot "
+                "be saved this run.",
+                prefs->m_file.string(), problem);
+            // That line is the one the player's saves need: the refused writes add none.
+            prefs->m_writesFailing = true;
+            return prefs;
+        }
+        prefs->Close();
         Log::Error("Cannot open the store {}: {}. Progress will not be kept this run.", prefs->m_file.string(),
                    problem);
         return InMemory();
@@ -324,6 +358,35 @@ std::string Prefs::Prepare(const std::string& location, bool inMemory, Fault& fa
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;";
     if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(m_db);
+    return {};
+}
+
+std::string Prefs::PrepareReadOnly(const std::string& location) {
+    std::string problem = PrepareReader(location, SQLITE_OPEN_READONLY);
+    if (problem.empty()) return problem;
+    // Where the store's journal files cannot be made either (a read-only folder), it can
+    // only be read as a file that nothing changes while the game runs.
+    Close();
+    return PrepareReader(ImmutableUri(location), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+std::string Prefs::PrepareReader(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
+        return m_db ? sqlite3_errmsg(m_db) : "out of memory";
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    Fault fault = Fault::None;
+    // A file that is not a sound store of ours cannot be set aside here: it is not shown.
+    std::string problem = CheckOwnership(fault);
+    if (!problem.empty()) return problem;
+    for (auto [statement, sql] : {std::pair{&m_get, "SELECT value FROM prefs WHERE key = ?1"},
+                                  std::pair{&m_has, "SELECT 1 FROM prefs WHERE key = ?1"},
+                                  std::pair{&m_set,
+                                            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) "
+                                            "DO UPDATE SET value = excluded.value"},
+                                  std::pair{&m_delete, "DELETE FROM prefs WHERE key = ?1"}})
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK)
+            return sqlite3_errmsg(m_db);
     return {};
 }
 
@@ -521,7 +584,13 @@ std::size_t Prefs::CarryOver(const std::vector<Row>& rows) {
 bool Prefs::Write(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) Log::Error("Cannot store '{}': {}", key, sqlite3_errmsg(m_db));
+    // A full or locked disk fails every save until it has room again: one line says so, and
+    // one more when writes go through again.
+    if (code != SQLITE_DONE && !m_writesFailing)
+        Log::Error("Cannot store '{}': {}. Later writes that fail are not logged until one succeeds.", key,
+                   sqlite3_errmsg(m_db));
+    if (code == SQLITE_DONE && m_writesFailing) Log::Info("Storing works again ('{}' was stored).", key);
+    m_writesFailing = code != SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return code == SQLITE_DONE;

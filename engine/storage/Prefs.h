@@ -37,7 +37,8 @@ public:
     // integrity check) is renamed aside, reported, and replaced by a fresh store; from a
     // damaged store whatever can still be read is carried over, rescueFirst (the player's
     // document) before the rest. When the folder cannot be used at all the store lives in
-    // memory for this run (reported).
+    // memory for this run (reported). A store that can be read but not written (a read-only
+    // folder or disk) is opened for reading: its progress shows, its writes fail (reported).
     static std::unique_ptr<Prefs> Open(const std::filesystem::path& folder,
                                        const std::vector<std::string>& rescueFirst = {std::string(DocumentKey)});
     // A store that lives only as long as the object; for tests.
@@ -61,7 +62,8 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
-    // False (and an error in the log) when the write did not reach the store.
+    // False when the write did not reach the store; the first of a run of failed writes is
+    // logged as an error, and the next write that succeeds after them as information.
     bool SetInt(std::string_view key, int value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
@@ -91,6 +93,9 @@ private:
     // Empty text when the database is ready; otherwise what went wrong, with the fault
     // of the file itself when it is one.
     std::string Prepare(const std::string& location, bool inMemory, Fault& fault);
+    // The store file opened for reading only; empty text when its values can be read.
+    std::string PrepareReadOnly(const std::string& location);
+    std::string PrepareReader(const std::string& name, int flags);
     std::string CheckOwnership(Fault& fault);
     void Close();
     bool Write(sqlite3_stmt* statement, std::string_view key);
@@ -105,6 +110,7 @@ private:
     sqlite3_stmt* m_delete = nullptr;
     std::filesystem::path m_file;
     std::filesystem::path m_setAside;
+    bool m_writesFailing = false;
 };
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -369,6 +371,46 @@ TEST_F(UserDataHandlerStoreTest, ADocumentStoredAsABlobOrANumberIsKeptAsideExact
         EXPECT_EQ(events, "LocalLoaded ") << "not a first run: " << c.value;
         EXPECT_EQ(Pref::GameData(), engine::JsonRecord::Write(*handler)) << "the game goes on and saves";
     }
+}
+
+}  // namespace
+}  // namespace Corvane::Brasswing
+
+namespace Corvane::Brasswing {
+namespace {
+
+// The player keeps playing on a disk that fills up: the game says once that it cannot save,
+// the store keeps the last save, and the next save after room is made goes through.
+TEST_F(UserDataHandlerTest, AFullDiskIsSaidOnceAndTheNextSaveWithRoomGoesThrough) {
+    test::SmallDisk disk(512);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Problem();
+    engine::Prefs::SetShared(engine::Prefs::Open(disk.Path()));
+    UserDataHandler* handler = StartGame();
+    handler->LoadLocal();
+    handler->CreditCoins(100);
+    handler->SaveData();
+    disk.FillUp();
+
+    engine::LogCapture log;
+    for (int purchase = 0; purchase < 5; ++purchase) {
+        handler->SpendCoins(10);
+        handler->SaveData();
+    }
+    EXPECT_EQ(handler->coin, 50) << "the game goes on";
+    int saidSo = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("The game could not be saved") != std::string::npos) ++saidSo;
+    EXPECT_EQ(saidSo, 1) << "five saves failed";
+    const auto storedCoins = [&] {
+        const std::unique_ptr<engine::Prefs> reader = engine::Prefs::Open(disk.Path());
+        return nlohmann::json::parse(reader->GetString(engine::Prefs::DocumentKey)).at("coin").get<int>();
+    };
+    disk.MakeRoom();
+    EXPECT_EQ(storedCoins(), 100) << "the last good save is kept";
+
+    handler->SaveData();
+    EXPECT_EQ(storedCoins(), 50);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "The game is saved again."));
 }
 
 }  // namespace

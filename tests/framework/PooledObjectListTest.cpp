@@ -1,11 +1,14 @@
 #include "framework/PooledObjectList.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/ObjectPooler.h"
 #include "framework/Pooler.h"
 #include "tests/support/HeadlessTest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +88,56 @@ TEST_F(PooledObjectListTest, ClearedListsNoLongerHearFromTheirCopies) {
 
 // Random activations, parent switches, key changes, Pooler switches and destructions: after
 // every step the index gives what a walk over every copy gives.
+// Copies destroyed with their scene, level after level, must not pile up in the list; a
+// copy that outlives them still reports its activation to its entry after it moved.
+TEST_F(PooledObjectListTest, CopiesDestroyedOutsideThePoolDoNotPileUp) {
+    GameObject* survivor = AddCopy("bullet", true);
+    for (int level = 0; level < 100; ++level) {
+        std::vector<GameObject*> levelCopies;
+        for (int copy = 0; copy < 10; ++copy) levelCopies.push_back(AddCopy("bullet", true));
+        for (GameObject* copy : levelCopies) engine::Object::Destroy(copy);
+        RunFrames(1);
+    }
+    EXPECT_LE(list.size(), 2 * PooledObjectList::kFirstCompaction)
+        << "1001 copies were added, one is left: the list stays near its live copies";
+    EXPECT_EQ(list.FirstFree("bullet"), nullptr) << "the survivor is in use";
+    survivor->SetActive(false);
+    EXPECT_EQ(list.FirstFree("bullet"), survivor);
+}
+
+// Runs its callback when switched off, as an enemy that leaves an effect behind does.
+class CallsOnDisable : public engine::Behaviour {
+public:
+    std::function<void()> onDisable;
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
+
+// Sending every copy back while one of them spawns another on its way out: the spawn may
+// tidy the list under the walk, and no copy may be left out in the scene.
+TEST_F(PooledObjectListTest, SendingCopiesBackSurvivesASpawnThatTidiesTheList) {
+    // Destroyed copies first, then the live ones, filling the list to where the next copy
+    // added tidies it.
+    for (std::size_t dead = 0; dead + 6 < PooledObjectList::kFirstCompaction; ++dead)
+        engine::Object::Destroy(AddCopy("bullet", true));
+    std::vector<engine::Ref<GameObject>> live;
+    GameObject* spawner = AddCopy("enemy", true);
+    live.push_back(spawner);
+    for (int copy = 0; copy < 5; ++copy) live.push_back(AddCopy("bullet", true));
+    RunFrames(1);
+    spawner->AddComponent<CallsOnDisable>()->onDisable = [&] {
+        if (live.size() == 6) live.push_back(AddCopy("effect", false));
+    };
+
+    ObjectPooler::BackToPools(list);
+    for (const auto& copy : live) {
+        ASSERT_TRUE(copy);
+        EXPECT_FALSE(copy->activeSelf()) << copy->name() << " was left in the scene";
+    }
+    EXPECT_EQ(list.size(), live.size()) << "the destroyed copies were dropped";
+}
+
 TEST_F(PooledObjectListTest, AgreesWithAFullScanUnderRandomChanges) {
     const std::vector<std::string> keys{"a", "b", "c"};
     std::mt19937 generator(42);

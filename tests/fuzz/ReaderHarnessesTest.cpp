@@ -85,6 +85,19 @@ TEST_P(ReaderHarnessesTest, AcceptsWellFormedInput) {
 // A harness that accepted anything would never reach the loader's checks.
 TEST_P(ReaderHarnessesTest, RefusesBrokenText) { EXPECT_FALSE(harnesses->Read(GetParam(), "{ broken")); }
 
+// A recipe whose render would take hundreds of megabytes or minutes is refused when read;
+// accepting one again would only show as a slow run, so these inputs must read as refused.
+TEST_F(ReaderHarnessesTest, HugeRendersAreRefusedWhenRead) {
+    for (const std::string_view harness : {"sounds", "music"}) {
+        const std::vector<std::filesystem::path> inputs = KeptInputs("regressions", harness);
+        EXPECT_FALSE(inputs.empty()) << harness;
+        for (const std::filesystem::path& file : inputs) {
+            SCOPED_TRACE(file.string());
+            EXPECT_FALSE(harnesses->Read(harness, ReadBytes(file)));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, ReaderHarnessesTest,
                          ::testing::ValuesIn(ReaderHarnesses::All().begin(), ReaderHarnesses::All().end()),
                          [](const auto& test) { return std::string(test.param.name); });

@@ -79,6 +79,24 @@ TEST(SoundLibrary, RefusesANameUsedTwiceAcrossItsFiles) {
     }
 }
 
+// Every clip is kept once rendered: clips that each fit may still not fit together.
+TEST(SoundLibrary, RefusesClipsThatTogetherTakeTooMuchToRender) {
+    test::TempFolder folder;
+    std::string sounds = R"({"sampleRate": 44100, "sounds": [)";
+    for (int index = 0; index < 6; ++index)
+        sounds += std::string(index ? "," : "") + R"({"name": "drone)" + std::to_string(index) +
+                  R"(", "layers": [{"waveform": "sine", "frequency": 440, "duration": 150, "volume": 0.5}]})";
+    Write(folder.path() / "sounds.json", sounds + "]}");
+    Write(folder.path() / "music.json", kOneTune);
+    try {
+        SoundLibrary::Load(folder.path());
+        FAIL() << "six clips of 150 s were accepted";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.Path(), "sounds[5]") << "the first five fit together";
+        EXPECT_NE(error.Problem().find("more than 33554432 samples"), std::string::npos) << error.what();
+    }
+}
+
 TEST(SoundLibrary, AMissingFileIsABadAsset) {
     test::TempFolder folder;
     Write(folder.path() / "sounds.json", kOneSound);
