@@ -68,8 +68,12 @@ void LevelReporter::Finish(bool won) {
     if (m_onFinished) m_onFinished(won);
 }
 
+// The level's own time: in one run the menu or earlier levels may have come first.
+double LevelReporter::PlayedSeconds() const { return engine::Time::time() - m_startedAt; }
+
 void LevelReporter::OnStarting(const std::any&) {
     m_lastCoins = SavedCoins();
+    m_startedAt = engine::Time::time();
     Say(fmt::format("{} started", LevelName()));
 }
 
@@ -104,17 +108,16 @@ void LevelReporter::OnCoinsChanged(const std::any&) {
 }
 
 void LevelReporter::OnCompleted(const std::any&) {
-    Say(
-        fmt::format("level won after {} waves in {:.1f} s; {}, {} coins earned, {} spent, {}; next level unlocked; "
-                    "coins {}",
-                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(),
-                    SavedCoins()));
+    Say(fmt::format(
+        "level won after {} waves in {:.1f} s; {}, {} coins earned, {} spent, {}; next level unlocked; "
+        "coins {}",
+        m_waveCount, PlayedSeconds(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(), SavedCoins()));
     Finish(true);
 }
 
 void LevelReporter::OnGameover(const std::any&) {
     Say(fmt::format("level lost at wave {}/{} in {:.1f} s; {}, {} coins earned, {} spent, {}; coins {}", m_waveNumber,
-                    m_waveCount, engine::Time::time(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(),
+                    m_waveCount, PlayedSeconds(), KilledText(m_killed), m_coinsEarned, m_coinsSpent, ShieldText(),
                     SavedCoins()));
     Finish(false);
 }

@@ -44,6 +44,7 @@ private:
     // "1 enemy killed", "3 enemies killed".
     static std::string KilledText(int killed);
     void Finish(bool won);
+    double PlayedSeconds() const;
 
     void OnStarting(const std::any& param);
     void OnWaveBegin(const std::any& param);
@@ -66,6 +67,7 @@ private:
     // Units, repairs, boosters and upgrades paid for in the level.
     int m_coinsSpent = 0;
     int m_lastCoins = 0;
+    double m_startedAt = 0.0;
 };
 
 }  // namespace Corvane::Brasswing

@@ -83,5 +83,19 @@ TEST_F(GameplaySceneTest, PlayedToTheEndTheNextLevelIsUnlockedAndSelected) {
     EXPECT_EQ(HudText("WaveText"), "WAVE 3 - 3") << "the counter shows the last wave that began";
 }
 
+TEST_F(GameplaySceneTest, TheEndLineCountsTheLevelsOwnTimeNotTheRunsSoFar) {
+    // As after a menu: the run has been going for three seconds when the level starts.
+    runner.RunFrames(90);
+    Play(0);
+    const double startedAt = std::stod(lines.front().substr(1));
+    ASSERT_GT(startedAt, 2.9);
+    ASSERT_TRUE(runner.RunUntil([] { return GameplayScene::finished(); }, 60'000));
+    const std::string& end = lines.back();
+    const double endedAt = std::stod(end.substr(1));
+    const std::size_t in = end.find(" in ");
+    ASSERT_NE(in, std::string::npos) << end;
+    EXPECT_NEAR(std::stod(end.substr(in + 4)), endedAt - startedAt, 0.11) << end;
+}
+
 }  // namespace
 }  // namespace Corvane::Brasswing
