@@ -213,6 +213,7 @@ app::AppOptions ReplayedOptions(app::AppOptions options, const ReplayFile& repla
     options.level = replay.level > 0 ? std::optional<int>(replay.level) : std::nullopt;
     options.sandbox = replay.sandbox;
     options.autoplay = replay.autoplay;
+    options.campaign = replay.campaign;
     return options;
 }
 
@@ -259,6 +260,7 @@ ReplayFile RecordingStart(const app::AppOptions& options, const std::string& ass
     start.level = options.level.value_or(0);
     start.sandbox = options.sandbox;
     start.autoplay = options.autoplay;
+    start.campaign = options.campaign;
     start.firstTime = Pref::IsFirstTime();
     start.saveDocument = Pref::GameData();
     return start;

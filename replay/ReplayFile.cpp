@@ -33,6 +33,13 @@ public:
     bool AtEnd() const { return m_position >= m_text.size(); }
     int number() const { return m_number; }
 
+    // The first word of the next line, without taking it ("" at the end of the file).
+    std::string_view PeekWord() const {
+        if (AtEnd()) return {};
+        const std::string_view rest = m_text.substr(m_position);
+        return rest.substr(0, rest.find_first_of(" \r\n"));
+    }
+
     // The next line without its line break; throws when the file ends first.
     std::string_view Next(std::string_view expected) {
         if (AtEnd())
@@ -83,6 +90,8 @@ public:
         m_file.level = HeaderNumber<int>("level", 0, INT_MAX);
         m_file.sandbox = HeaderFlag("sandbox");
         m_file.autoplay = HeaderFlag("autoplay");
+        // Recordings made before campaigns were recorded have no such line.
+        if (m_lines.PeekWord() == "campaign") m_file.campaign = HeaderFlag("campaign");
         m_file.firstTime = HeaderFlag("first-time");
         m_file.saveDocument = Text(Header("save"), "the save document");
         ReadClock();
@@ -239,7 +248,10 @@ std::string ReplayFile::Write() const {
     std::string text = fmt::format("{} {}\n", kMagic, kFormatVersion);
     text += fmt::format("game {}\nassets {}\nseed {}\nscene {}\nlevel {}\n", gameVersion, assetsFingerprint, seed,
                         scene, level);
-    text += fmt::format("sandbox {:d}\nautoplay {:d}\nfirst-time {:d}\n", sandbox, autoplay, firstTime);
+    text += fmt::format("sandbox {:d}\nautoplay {:d}\n", sandbox, autoplay);
+    // Only a campaign run has the line, so every other recording reads as before.
+    if (campaign) text += "campaign 1\n";
+    text += fmt::format("first-time {:d}\n", firstTime);
     text +=
         fmt::format("save {}\nclock {} {}\nframes {}\n", Quoted(saveDocument), clockStartMs, utcOffsetSeconds, frames);
     // Events and hashes of one frame: the events first, as the hash is taken at its end.

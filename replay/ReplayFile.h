@@ -23,6 +23,7 @@ namespace Corvane::Brasswing {
 //   level 1
 //   sandbox 1
 //   autoplay 1
+//   campaign 1                    (only when the autoplayer spent between levels)
 //   first-time 1
 //   save "{\"coin\":0,...}"
 //   clock 1766620800000 3600
@@ -70,6 +71,8 @@ struct ReplayFile {
     int level = 0;
     bool sandbox = false;
     bool autoplay = false;
+    // The autoplayer spent its spare coins on upgrades before the level (--campaign).
+    bool campaign = false;
     bool firstTime = true;
     std::string saveDocument;
     // The wall clock when the run began (UTC milliseconds since 1970) and the player's

@@ -49,6 +49,7 @@ void ExpectSame(const ReplayFile& read, const ReplayFile& written) {
     EXPECT_EQ(read.level, written.level);
     EXPECT_EQ(read.sandbox, written.sandbox);
     EXPECT_EQ(read.autoplay, written.autoplay);
+    EXPECT_EQ(read.campaign, written.campaign);
     EXPECT_EQ(read.firstTime, written.firstTime);
     EXPECT_EQ(read.saveDocument, written.saveDocument);
     EXPECT_EQ(read.clockStartMs, written.clockStartMs);
@@ -65,6 +66,16 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
     for (std::size_t at = windows.find('\n'); at != std::string::npos; at = windows.find('\n', at + 2))
         windows.insert(at, "\r");
     ExpectSame(ReplayFile::Parse(windows), written);
+}
+
+TEST(ReplayFile, ACampaignRunSaysSoAndOtherRunsReadAsBefore) {
+    ReplayFile campaign = Sample();
+    campaign.campaign = true;
+    const std::string text = campaign.Write();
+    EXPECT_NE(text.find("\nautoplay 1\ncampaign 1\nfirst-time"), std::string::npos) << text;
+    ExpectSame(ReplayFile::Parse(text), campaign);
+    EXPECT_EQ(Sample().Write().find("campaign"), std::string::npos);
+    EXPECT_FALSE(ReplayFile::Parse(Sample().Write()).campaign);
 }
 
 TEST(ReplayFile, SavesWholeAndLoadsBack) {
