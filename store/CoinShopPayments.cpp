@@ -120,8 +120,8 @@ CoinShopPayments* CoinShopPayments::Build(std::shared_ptr<const StoreScreenAsset
 
 void CoinShopPayments::AttachTo(IAPDialog& shop) {
     if (!m_assets) return;
-    engine::GameObject* root = engine::UiLayoutLoader::Instantiate(
-        m_assets->layout, shop.gameObject()->GetComponent<engine::RectTransform>());
+    engine::GameObject* root =
+        engine::UiLayoutLoader::Instantiate(m_assets->layout, shop.gameObject()->GetComponent<engine::RectTransform>());
     // Every field is set before the screen's components wake.
     root->SetActive(false);
     const Screen screen(root);

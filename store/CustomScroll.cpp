@@ -27,7 +27,8 @@ void CustomScroll::Init(int theTxtAmount, int theStartNum) {
         holder->SetSizeDelta({0.0f, static_cast<float>(txtNum) * kEntryHeight + 2.0f * margin});
         const engine::Text* model = entryTemplateTxt.Get();
         for (int i = 0; i < txtNum; ++i) {
-            engine::GameObject* entry = engine::GameObject::Create("Entry " + EntryText(startNum + i), holder->transform());
+            engine::GameObject* entry =
+                engine::GameObject::Create("Entry " + EntryText(startNum + i), holder->transform());
             auto* rect = entry->AddComponent<engine::RectTransform>();
             rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
             rect->SetPivot({0.5f, 1.0f});
@@ -132,5 +133,6 @@ void CustomScroll::AdvanceSnap() {
 
 void CustomScroll::Highlight(int index, float alpha) {
     if (index < 0 || index >= static_cast<int>(textArray.size())) return;
-    if (engine::Text* entry = textArray[static_cast<std::size_t>(index)].Get()) entry->SetColor({0.0f, 0.0f, 0.0f, alpha});
+    if (engine::Text* entry = textArray[static_cast<std::size_t>(index)].Get())
+        entry->SetColor({0.0f, 0.0f, 0.0f, alpha});
 }

@@ -26,13 +26,41 @@ constexpr int kMaxPackDollars = 10000;
 }  // namespace
 
 const std::vector<std::string_view>& StoreScreenAssets::Elements() {
-    static const std::vector<std::string_view> kElements{
-        kRoot,        kPayPanel,         kDepositTxt,     kDepositCoinTxt,   kFinalCoinTxt,    kPayFinalButton,
-        kOpenCardButton, kPayPanelClose, kWaiting,        kWaitingTxt,       kWebViewPanel,    kWebViewClose,
-        kDepositFail, kDepositFailClose, kDepositSuccess, kDepositSuccessCoinTxt, kDepositSuccessClose,
-        kCardPanel,   kFirstName,        kLastName,       kCardNum,          kYearMonth,       kCvc,
-        kEmail,       kCardPayButton,    kTimePickerButton, kCardClose,      kCardProblem,     kTimePicker,
-        kPickerBackground, kMonthWheel,  kYearWheel,      kPickerClose,      kContactButton,   kUnavailable};
+    static const std::vector<std::string_view> kElements{kRoot,
+                                                         kPayPanel,
+                                                         kDepositTxt,
+                                                         kDepositCoinTxt,
+                                                         kFinalCoinTxt,
+                                                         kPayFinalButton,
+                                                         kOpenCardButton,
+                                                         kPayPanelClose,
+                                                         kWaiting,
+                                                         kWaitingTxt,
+                                                         kWebViewPanel,
+                                                         kWebViewClose,
+                                                         kDepositFail,
+                                                         kDepositFailClose,
+                                                         kDepositSuccess,
+                                                         kDepositSuccessCoinTxt,
+                                                         kDepositSuccessClose,
+                                                         kCardPanel,
+                                                         kFirstName,
+                                                         kLastName,
+                                                         kCardNum,
+                                                         kYearMonth,
+                                                         kCvc,
+                                                         kEmail,
+                                                         kCardPayButton,
+                                                         kTimePickerButton,
+                                                         kCardClose,
+                                                         kCardProblem,
+                                                         kTimePicker,
+                                                         kPickerBackground,
+                                                         kMonthWheel,
+                                                         kYearWheel,
+                                                         kPickerClose,
+                                                         kContactButton,
+                                                         kUnavailable};
     return kElements;
 }
 

@@ -64,7 +64,8 @@ public:
     // that lacks one of Elements() (or whose capsules hold no text field first), a support
     // address that is not a plain address, a coin pack of coinPacks without a price or a
     // price for no pack.
-    static StoreScreenAssets Load(const std::filesystem::path& assetsFolder, const Corvane::Brasswing::IAPSO* coinPacks);
+    static StoreScreenAssets Load(const std::filesystem::path& assetsFolder,
+                                  const Corvane::Brasswing::IAPSO* coinPacks);
 
     // Whole dollars by coin pack id; 0 for an unknown id.
     int PriceOf(std::string_view packId) const;
