@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <functional>
-#include <regex>
 #include <thread>
 
 namespace Corvane::Brasswing {
@@ -29,6 +28,17 @@ constexpr const char* kCardNumber = "4242424242424242";
 constexpr const char* kCvc = "7391";
 constexpr const char* kEmail = "zoe.card@example.com";
 constexpr int kPackCoins = 30000;  // the second pack, $5
+
+// Whether text holds number on its own (not inside a longer run of digits).
+bool HoldsNumber(std::string_view text, std::string_view number) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
+        const bool startsRun = at == 0 || !digit(text[at - 1]);
+        const std::size_t end = at + number.size();
+        if (startsRun && (end == text.size() || !digit(text[end]))) return true;
+    }
+    return false;
+}
 
 class CardPaymentFlowTest : public test_kit::CoinShopTestScene {
 protected:
@@ -162,13 +172,12 @@ TEST_F(CardPaymentFlowTest, NoLogLineCarriesTheCardOrTheAddressOrTheSecret) {
     ASSERT_TRUE(View()->FollowLink("pay"));
     ASSERT_TRUE(Settle([this] { return Credited() || Failed(); }));
     ASSERT_TRUE(Credited());
-    const std::regex cvc(std::string("(^|[^0-9])") + kCvc + "([^0-9]|$)");
     ASSERT_FALSE(log.Lines().empty());
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find(kCardNumber), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(kEmail), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(kAppSecret), std::string::npos) << line.text;
-        EXPECT_FALSE(std::regex_search(line.text, cvc)) << line.text;
+        EXPECT_FALSE(HoldsNumber(line.text, kCvc)) << line.text;
     }
 }
 
