@@ -243,16 +243,17 @@ TEST_F(CoinShopScreenTest, ThePaidPackIsCreditedOnceSavedAndShownInTheRewardDial
     ASSERT_NE(client, nullptr);
     ASSERT_TRUE(client->paySuccessAction) << "the pack's after-pay step is handed to the client";
     client->paySuccessAction();  // what the client runs once the service reports the order paid
-    RunFrames(2);
+    EXPECT_TRUE(shop->IsClosed()) << "the shop closes (and goes at the end of the frame)";
+    EXPECT_EQ(packs->txt_depositSuccessCoinAmount->text(), "5000");
     EXPECT_EQ(objects.saveData->coin, before + 5000);
     EXPECT_NE(Pref::GameData().find("\"coin\":" + std::to_string(before + 5000)), std::string::npos)
         << "the credit is saved at once";
+    RunFrames(2);
     auto* reward = dynamic_cast<RewardDialog*>(manager->current());
     ASSERT_NE(reward, nullptr) << "the reward dialog replaces the shop";
     ASSERT_EQ(reward->rewardItems().size(), 1u);
     EXPECT_EQ(reward->rewardItems()[0].amount, 5000);
-    EXPECT_TRUE(shop->IsClosed());
-    EXPECT_EQ(packs->txt_depositSuccessCoinAmount->text(), "5000");
+    EXPECT_EQ(ShopManager::instance(), nullptr);
 }
 
 }  // namespace
