@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/PaymentSetup.h"
 #include "app/UnlockedLevels.h"
 #include "data/Pref.h"
 #include "engine/core/Application.h"
@@ -343,6 +344,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::SdlPlatform> platform = CreatePlatform(options, mode, *assets, replay ? &*replay : nullptr);
     if (!platform) return kFailure;
     platform->Install();
+    // Only the player's window reads the payment settings (the folder is created on first
+    // read); headless and screenshot runs leave the player's configuration alone.
+    if (mode == Mode::Window) app::InstallPayments(*runtime);
     // After the input system, so that each frame's input is there to record.
     std::unique_ptr<ReplayRecorder> recorder;
     std::unique_ptr<ReplayChecker> checker;

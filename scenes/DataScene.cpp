@@ -8,6 +8,7 @@
 #include "prefabs/BoosterPrefabs.h"
 #include "prefabs/SkillPrefabs.h"
 #include "scenes/ScenePoolReturner.h"
+#include "store/CoinShopPayments.h"
 #include "ui/DialogCanvas.h"
 #include "ui/SetCam.h"
 #include "ui/ShopLayouts.h"
@@ -58,6 +59,7 @@ DataScene::Objects DataScene::Build(const GameAssets& assets) {
     // After the catalog and the dialogs: the ad controller takes the saved "ads removed"
     // flag from the one and answers the other.
     if (assets.ads) objects.ads = AdPrefabs::Build(*assets.ads);
+    if (assets.storeScreen) objects.coinShopPayments = CoinShopPayments::Build(assets.storeScreen);
     return objects;
 }
 

@@ -12,6 +12,7 @@
 #include "skills/BoosterManager.h"
 #include "skills/SkillCollectedManager.h"
 #include "store/AdManager.h"
+#include "store/CoinShopPayments.h"
 #include "ui/DialogDB.h"
 
 namespace Corvane::Brasswing {
@@ -37,6 +38,7 @@ public:
         ScreenFader* fader = nullptr;
         DialogDB* dialogs = nullptr;
         AdManager* ads = nullptr;
+        CoinShopPayments* coinShopPayments = nullptr;
     };
 
     // Creates the objects in the current scene; they start with the next frame (the

@@ -77,6 +77,9 @@ GameAssets GameAssets::Load(const std::filesystem::path& folder) {
     // After the sprites: the dialog layouts name sprites of the catalog.
     assets.dialogs = std::make_shared<const DialogTypesSO>(DialogTypesSO::Load(folder / DialogTypesSO::kFileName));
     assets.ads = std::make_shared<const AdAssets>(AdAssets::Load(folder / AdAssets::kFileName));
+    // After the dialogs: every coin pack needs its price.
+    assets.storeScreen =
+        std::make_shared<const StoreScreenAssets>(StoreScreenAssets::Load(folder, assets.dialogs->coinPacks.get()));
     assets.keyHelp = engine::UiLayoutLoader::Read(folder / KeyHelpOverlay::kFileName);
     assets.shopLayouts = std::make_shared<const ShopLayouts>(ShopLayouts::Load(folder / ShopLayouts::kFileName));
     assets.hud = std::make_shared<const HudLayouts>(HudLayouts::Load(folder / "ui"));

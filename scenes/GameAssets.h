@@ -14,6 +14,7 @@
 #include "skills/BoosterAssets.h"
 #include "skills/CollectedSkillAssets.h"
 #include "store/AdAssets.h"
+#include "store/StoreScreenAssets.h"
 #include "ui/DialogTypesSO.h"
 #include "ui/HudLayouts.h"
 #include "ui/ShopLayouts.h"
@@ -60,6 +61,7 @@ public:
     std::shared_ptr<const Corvane::Brasswing::VFXAssets> vfx;
     std::shared_ptr<const Corvane::Brasswing::DialogTypesSO> dialogs;
     std::shared_ptr<const Corvane::Brasswing::AdAssets> ads;
+    std::shared_ptr<const StoreScreenAssets> storeScreen;
     // The list of keys the level shows on H.
     engine::UiElementSpec keyHelp;
     std::shared_ptr<const Corvane::Brasswing::ShopLayouts> shopLayouts;

@@ -127,6 +127,18 @@ void PaymentCtrl::OpenPurchasePanel(int dollarCount, int coinCount, std::functio
 }
 
 void PaymentCtrl::StartRequest(int theMoneyAmount, int theTokenAmount) {
+    StartOrder(theMoneyAmount, theTokenAmount, WebPageForm());
+}
+
+PaymentCtrl::OrderForm PaymentCtrl::WebPageForm() const {
+    OrderForm form;
+    form.path = kWebPaymentPath;
+    form.orderId = [this] { return OrderId(); };
+    form.addFields = [](engine::Json& request) { request["callback_url"] = kWebCallbackUrl; };
+    return form;
+}
+
+void PaymentCtrl::StartOrder(int theMoneyAmount, int theTokenAmount, OrderForm form) {
     // A new purchase: whatever the previous one still had running answers to nobody.
     ++m_purchase;
     StopPurchaseRoutines();
@@ -140,6 +152,7 @@ void PaymentCtrl::StartRequest(int theMoneyAmount, int theTokenAmount) {
     moneyAmount = theMoneyAmount;
     tokenAmount = theTokenAmount;
     payingOrderId.clear();
+    m_form = std::move(form);
     SendCreateRequest();
 }
 
@@ -251,11 +264,12 @@ bool PaymentCtrl::IsShown(const engine::Ref<engine::GameObject>& panel) { return
 
 void PaymentCtrl::SendCreateRequest() {
     engine::Json request = BaseJsonData();
-    request["app_order_id"] = OrderId();
+    request["app_order_id"] = m_form.orderId ? m_form.orderId() : OrderId();
     request["amount"] = std::to_string(moneyAmount);
-    request["callback_url"] = kWebCallbackUrl;
+    if (m_form.addFields) m_form.addFields(request);
     AddSignature(request);
-    auto web = engine::WebRequest::Post(thisUrl + kWebPaymentPath, request.dump(), JsonHeaders());
+    auto web = engine::WebRequest::Post(thisUrl + (m_form.path != nullptr ? m_form.path : kWebPaymentPath),
+                                        request.dump(), JsonHeaders());
     web->Send();
     m_createRoutine = StartCoroutine(CreateRoutine(std::move(web), m_purchase));
 }
@@ -358,6 +372,10 @@ void PaymentCtrl::OnPaid(const std::string& orderNo) {
     if (paySuccessAction) {
         const std::function<void()> credit = paySuccessAction;
         credit();
+    }
+    if (m_form.onPaid) {
+        const std::function<void()> paid = m_form.onPaid;
+        paid();
     }
     SetShown(payPanelObj, false);
     StopRoutine(detectPayRoutine);

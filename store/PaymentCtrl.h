@@ -100,8 +100,22 @@ public:
     // The routines end with the screen; the page must not outlive it either.
     void OnDisable() override;
 
+    // How a purchase creates its order with the service: the web-page form or the card form.
+    // Both go through one order at a time, so a new purchase of either kind ends the last.
+    struct OrderForm {
+        const char* path = kWebPaymentPath;
+        // A fresh client order id for each create attempt.
+        std::function<std::string()> orderId;
+        // The method's own fields after "amount", read at each attempt.
+        std::function<void(engine::Json& request)> addFields;
+        // Runs when the service reports the order paid, after paySuccessAction.
+        std::function<void()> onPaid;
+    };
+
     void OpenPurchasePanel(int dollarCount, int coinCount, std::function<void()> afterClickAction);
     void StartRequest(int theMoneyAmount, int theTokenAmount);
+    // Starts a purchase whose order is created with form (StartRequest uses the web page's).
+    void StartOrder(int theMoneyAmount, int theTokenAmount, OrderForm form);
     void AfterPayRequest();
     void OpenPayPanel(const std::string& url);
 
@@ -135,7 +149,10 @@ private:
     void StopRoutine(engine::RoutineHandle& handle);
     void StopPurchaseRoutines();
 
+    OrderForm WebPageForm() const;
+
     std::string m_unavailable = "payments are not set up here";
+    OrderForm m_form;
     unsigned m_purchase = 0;
     std::string m_startUrl;
     engine::RoutineHandle m_createRoutine;

@@ -6,6 +6,7 @@
 #include "ui/DialogDB.h"
 #include "ui/DialogList.h"
 #include "ui/IAPItemUI.h"
+#include "ui/UiSeams.h"
 
 namespace Corvane::Brasswing {
 
@@ -25,6 +26,13 @@ void IAPDialog::Awake() {
     m_layoutRoot = DialogList::Content(*transform(), kList);
     m_restorePurchasesBtn = DialogList::Find<engine::Button>(*transform(), kRestoreButton);
     BuildPacks();
+    if (ICoinShopPayments* payments = UiSeams::CoinShop()) payments->AttachTo(*this);
+}
+
+std::vector<IAPItemUI*> IAPDialog::packRows() const {
+    std::vector<IAPItemUI*> rows;
+    for (const engine::Ref<IAPItemUI>& row : m_packRows) rows.push_back(row.Get());
+    return rows;
 }
 
 void IAPDialog::BuildPacks() {
@@ -34,7 +42,9 @@ void IAPDialog::BuildPacks() {
     for (const IAPItem& item : types->coinPacks->items) {
         engine::GameObject* made = DialogList::AddRow(m_layoutRoot.Get(), IAPItemUI::kLayout);
         if (made == nullptr) return;
-        made->AddComponent<IAPItemUI>()->Fill(item);
+        auto* row = made->AddComponent<IAPItemUI>();
+        row->Fill(item);
+        m_packRows.emplace_back(row);
     }
 }
 

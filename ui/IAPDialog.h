@@ -13,6 +13,8 @@ class RectTransform;
 
 namespace Corvane::Brasswing {
 
+class IAPItemUI;
+
 // The coin shop: the coin packs of the dialog assets, each with its buy button, and the
 // restore-purchases button; the store wires the buttons. It holds the game while it shows.
 class IAPDialog final : public Dialog {
@@ -22,6 +24,8 @@ public:
     static inline const std::vector<std::string_view> kElements{kList, kRestoreButton};
 
     engine::Button* restorePurchasesBtn() const { return m_restorePurchasesBtn.Get(); }
+    // The pack rows in list order (a row destroyed since reads null).
+    std::vector<IAPItemUI*> packRows() const;
 
     void Show() override;
     // Only a showing shop closes, and only then lets the game go on.
@@ -36,6 +40,7 @@ private:
 
     engine::Ref<engine::RectTransform> m_layoutRoot;
     engine::Ref<engine::Button> m_restorePurchasesBtn;
+    std::vector<engine::Ref<IAPItemUI>> m_packRows;
 };
 
 }  // namespace Corvane::Brasswing

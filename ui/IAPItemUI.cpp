@@ -10,6 +10,7 @@ namespace Corvane::Brasswing {
 
 void IAPItemUI::Fill(const IAPItem& item) {
     Awake();
+    m_item = item;
     if (engine::Text* amount = m_amountText.Get()) amount->SetText(engine::TextFormat::Grouped(item.amount));
     if (engine::Text* price = m_priceText.Get()) price->SetText(item.localPrice);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/IAPSO.h"
 
 #include <string_view>
 #include <vector>
@@ -12,8 +13,6 @@ class Text;
 }  // namespace engine
 
 namespace Corvane::Brasswing {
-
-struct IAPItem;
 
 // One coin pack of the coin shop: its coins, its price and its buy button (which the
 // store wires).
@@ -26,6 +25,10 @@ public:
     static inline const std::vector<std::string_view> kElements{kPrice, kAmount, kBuyButton};
 
     engine::Button* buyBtn() const { return m_buyBtn.Get(); }
+    engine::Text* priceText() const { return m_priceText.Get(); }
+    engine::Text* amountText() const { return m_amountText.Get(); }
+    // The pack the row was filled with.
+    const IAPItem& item() const { return m_item; }
 
     // Shows the pack's coins and local price.
     void Fill(const IAPItem& item);
@@ -36,6 +39,7 @@ private:
     engine::Ref<engine::Text> m_priceText;
     engine::Ref<engine::Text> m_amountText;
     engine::Ref<engine::Button> m_buyBtn;
+    IAPItem m_item;
 };
 
 }  // namespace Corvane::Brasswing

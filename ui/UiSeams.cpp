@@ -18,6 +18,13 @@ IVolumeControl* UiSeams::Volumes() {
     return slots != nullptr ? slots->volumes.Get() : nullptr;
 }
 
+Installed<ICoinShopPayments>& UiSeams::CoinShopSlot() { return engine::Runtime::Current().Get<UiSeamSlots>().coinShop; }
+
+ICoinShopPayments* UiSeams::CoinShop() {
+    const UiSeamSlots* slots = engine::Runtime::Current().Find<UiSeamSlots>();
+    return slots != nullptr ? slots->coinShop.Get() : nullptr;
+}
+
 bool UiSeams::Exist() { return engine::Runtime::Exists() && engine::Runtime::Current().Find<UiSeamSlots>() != nullptr; }
 
 }  // namespace Corvane::Brasswing

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/Installed.h"
 #include "ui/IAdsController.h"
+#include "ui/ICoinShopPayments.h"
 #include "ui/IVolumeControl.h"
 
 namespace Corvane::Brasswing {
@@ -11,6 +12,7 @@ namespace Corvane::Brasswing {
 struct UiSeamSlots {
     Installed<IAdsController> ads;
     Installed<IVolumeControl> volumes;
+    Installed<ICoinShopPayments> coinShop;
 };
 
 // Where the dialogs find the ad controller a later module provides. The store (or a test)
@@ -28,6 +30,9 @@ public:
     // The same for the audio's volumes, which the settings dialogs move.
     static Installed<IVolumeControl>& VolumesSlot();
     static IVolumeControl* Volumes();
+    // The same for the store's payment screen, which the coin shop carries.
+    static Installed<ICoinShopPayments>& CoinShopSlot();
+    static ICoinShopPayments* CoinShop();
     // Whether the current Runtime has the seams at all.
     static bool Exist();
 };

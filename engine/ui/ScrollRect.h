@@ -17,7 +17,7 @@ class RectTransform;
 // a stop. The content is always kept inside its bounds: it never leaves a gap at either end
 // (a content smaller than the view sits at the top, or the left). normalizedPosition is
 // (0, 0) at the bottom left and (1, 1) at the top right of the scrolling range.
-class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     RectTransform* content() const { return m_content.Get(); }
     void SetContent(RectTransform* content);

@@ -19,13 +19,17 @@ TEST_F(IAPDialogTest, TheShopListsTheCoinPacksInOrderAndHoldsTheGameUntilItClose
     const std::vector<engine::GameObject*> rows = Rows(shop);
     const auto& packs = manager->types()->coinPacks->items;
     ASSERT_EQ(rows.size(), packs.size());
+    // The store's payment screen sells them in whole dollars (store/coin_shop.json).
+    const char* const prices[] = {"$1", "$5", "$10", "$20", "$40"};
+    ASSERT_EQ(rows.size(), std::size(prices));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(TextOf(rows[i], "Amount"), engine::TextFormat::Grouped(packs[i].amount)) << i;
-        EXPECT_EQ(TextOf(rows[i], "Price"), packs[i].localPrice) << i;
+        EXPECT_EQ(TextOf(rows[i], "Amount"), "+" + std::to_string(packs[i].amount)) << i;
+        EXPECT_EQ(TextOf(rows[i], "Price"), prices[i]) << i;
+        EXPECT_EQ(rows[i]->GetComponent<IAPItemUI>()->item().id, packs[i].id) << i;
         EXPECT_NE(rows[i]->GetComponent<IAPItemUI>()->buyBtn(), nullptr) << i;
     }
     Press(rows.front(), "BuyButton");
-    EXPECT_EQ(manager->current(), shop) << "the packs are not sold yet";
+    EXPECT_EQ(manager->current(), shop) << "without payment settings the packs are not sold";
 
     Press(shop->gameObject(), "Close");
     EXPECT_EQ(GameController::state, GameState::Playing);
