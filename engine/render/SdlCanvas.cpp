@@ -60,6 +60,7 @@ void SdlCanvas::DrawSprite(std::string_view spriteName, Vector2 min, Vector2 siz
 
 void SdlCanvas::FillRect(Vector2 min, Vector2 size, Color color) {
     const Uint8 alpha = Byte(color.a);
+    if (alpha < 255 && FillDirectly(min, size, color)) return;
     SDL_SetRenderDrawColor(m_renderer, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
     const SDL_FRect rect{min.x, static_cast<float>(m_height) - min.y - size.y, size.x, size.y};
     // Blending an opaque colour gives the same pixels, only slower (a full-screen
@@ -209,6 +210,27 @@ void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeig
         }
     }
     DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
+}
+
+bool SdlCanvas::FillDirectly(Vector2 min, Vector2 size, Color color) {
+    if (m_directTarget == nullptr || m_directTarget->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_Rect clip{0, 0, m_directTarget->w, m_directTarget->h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(m_renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    // The corners rounded as SDL's software renderer rounds a filled rectangle's.
+    const int left = static_cast<int>(std::lround(min.x));
+    const int top = static_cast<int>(std::lround(static_cast<float>(m_height) - min.y - size.y));
+    const int right = static_cast<int>(std::lround(min.x + size.x));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(m_height) - min.y));
+    const SDL_Rect area{left, top, right - left, bottom - top};
+    const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    // What SDL still holds back must land first.
+    SDL_RenderFlush(m_renderer);
+    SoftwareBlitter::Fill(m_directTarget, area, clip, rgba);
+    return true;
 }
 
 bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,

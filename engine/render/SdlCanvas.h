@@ -61,6 +61,8 @@ private:
     bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                         SDL_RendererFlip flip, Color tint);
 
+    // A see-through colour straight onto the offscreen surface; false when that cannot be done.
+    bool FillDirectly(Vector2 min, Vector2 size, Color color);
     // A kept copy straight onto the offscreen surface; false when that cannot be done.
     bool BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool opaque,
                       const std::vector<SoftwareBlitter::RowSpan>* rows);

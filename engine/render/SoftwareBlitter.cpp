@@ -70,6 +70,23 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int count) {
     }
     BlendPixels(source + i * 4, target + i * 4, count - i);
 }
+
+// count pixels of one colour (four of it in colour4, alpha below 255 and above 0) over a row.
+void FillRow(const std::uint8_t rgba[4], __m128i colour4, std::uint8_t* target, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i lifted = _mm_unpacklo_epi8(_mm_or_si128(colour4, alphaMask), zero);
+    const __m128i alpha = BroadcastAlpha(_mm_unpacklo_epi8(colour4, zero));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* to = reinterpret_cast<__m128i*>(target + i * 4);
+        const __m128i under = _mm_loadu_si128(to);
+        const __m128i low = BlendTwo(lifted, _mm_unpacklo_epi8(under, zero), alpha);
+        const __m128i high = BlendTwo(lifted, _mm_unpackhi_epi8(under, zero), alpha);
+        _mm_storeu_si128(to, _mm_packus_epi16(low, high));
+    }
+    for (; i < count; ++i) BlendPixels(rgba, target + i * 4, 1);
+}
 #else
 void BlendRow(const std::uint8_t* source, std::uint8_t* target, int count) { BlendPixels(source, target, count); }
 #endif
@@ -113,6 +130,30 @@ std::vector<SoftwareBlitter::RowSpan> SoftwareBlitter::VisibleSpans(const SDL_Su
         spans[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
     }
     return spans;
+}
+
+void SoftwareBlitter::Fill(SDL_Surface* target, const SDL_Rect& area, const SDL_Rect& clip,
+                           const std::uint8_t rgba[4]) {
+    SDL_Rect part;
+    if (rgba[3] == 0 || !SDL_IntersectRect(&area, &clip, &part)) return;
+    auto* first = static_cast<std::uint8_t*>(target->pixels) + part.y * target->pitch + part.x * 4;
+#if defined(__SSE2__)
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, rgba, 4);
+    const __m128i colour4 = _mm_set1_epi32(static_cast<int>(packed));
+#endif
+    for (int row = 0; row < part.h; ++row) {
+        std::uint8_t* targetRow = first + row * target->pitch;
+        if (rgba[3] == 255) {
+            for (int i = 0; i < part.w; ++i) std::memcpy(targetRow + i * 4, rgba, 4);
+            continue;
+        }
+#if defined(__SSE2__)
+        FillRow(rgba, colour4, targetRow, part.w);
+#else
+        for (int i = 0; i < part.w; ++i) BlendPixels(rgba, targetRow + i * 4, 1);
+#endif
+    }
 }
 
 }  // namespace engine

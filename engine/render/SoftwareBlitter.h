@@ -33,6 +33,10 @@ public:
     // x, y: the picture's top-left corner on the target; clip: the part of the target
     // that may change (already inside the target).
     static void Blit(const Source& source, SDL_Surface* target, int x, int y, const SDL_Rect& clip, bool opaque);
+    // One colour over area of an RGBA32 target (inside clip), blended "over" as Blit blends
+    // a pixel of that colour: the backdrop a dialog dims the screen with is a full-screen
+    // fill, which SDL's blender does one pixel at a time.
+    static void Fill(SDL_Surface* target, const SDL_Rect& area, const SDL_Rect& clip, const std::uint8_t rgba[4]);
 };
 
 }  // namespace engine

@@ -98,6 +98,42 @@ TEST(SoftwareBlitterTest, OnlyThePartInsideTheClipChanges) {
     }
 }
 
+// A see-through colour filled over an area gives each pixel what blitting one pixel of that
+// colour gives it, inside the area and the clip only; rows of 7 have full groups of four
+// and a remainder.
+TEST(SoftwareBlitterTest, AFillBlendsLikeABlitOfItsColourInsideAreaAndClip) {
+    struct Case {
+        const char* what;
+        Pixel colour;
+        SDL_Rect area;
+        SDL_Rect clip;
+    };
+    const std::vector<Case> cases{
+        {"half dark over everything", {0, 0, 0, 153}, {0, 0, 7, 3}, {0, 0, 7, 3}},
+        {"red over a part", {255, 0, 0, 128}, {2, 1, 4, 2}, {0, 0, 7, 3}},
+        {"cut by the clip", {10, 20, 30, 64}, {0, 0, 7, 3}, {1, 0, 3, 2}},
+        {"opaque is copied", {1, 2, 3, 255}, {0, 0, 7, 3}, {0, 0, 7, 3}},
+        {"past the edges", {0, 0, 0, 153}, {-3, -2, 20, 20}, {0, 0, 7, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface target(7, 3, kGrey);
+        engine::SoftwareBlitter::Fill(target.surface, c.area, c.clip, c.colour.data());
+        Surface one(1, 1, c.colour);
+        Surface expected(1, 1, kGrey);
+        engine::SoftwareBlitter::Blit(one.AsSource(), expected.surface, 0, 0, {0, 0, 1, 1}, false);
+        SDL_Rect changed;
+        SDL_IntersectRect(&c.area, &c.clip, &changed);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                const SDL_Point point{x, y};
+                const bool inside = SDL_PointInRect(&point, &changed) == SDL_TRUE;
+                EXPECT_EQ(target.At(x, y), inside ? expected.At(0, 0) : kGrey) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(SoftwareBlitterTest, SpansCoverEachRowsVisiblePixelsAndLimitTheCopy) {
     // Rows of a 5-pixel picture: '#' visible (even barely), '.' fully transparent.
     const std::vector<std::string> rows{".##..", ".....", "#...#", "#####"};
