@@ -97,7 +97,9 @@ StoreScreenAssets StoreScreenAssets::Load(const std::filesystem::path& assetsFol
 
     const engine::JsonNode prices = root["packPrices"];
     prices.Check(prices.Value().is_object(), "expected object");
-    for (const auto& [id, value] : prices.Value().items()) {
+    for (const auto& entry : prices.Value().items()) {
+        // A named copy: clang cannot capture a structured binding.
+        const std::string& id = entry.key();
         const bool known = coinPacks == nullptr || std::any_of(coinPacks->items.begin(), coinPacks->items.end(),
                                                                [&id](const auto& item) { return item.id == id; });
         prices[id].Check(known, "no coin pack has this id");
