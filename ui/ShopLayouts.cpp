@@ -90,27 +90,6 @@ engine::UiElementSpec ReadLayout(const std::filesystem::path& folder, const engi
     return layout;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-engine::Color ReadColor(const engine::JsonNode& node) {
-    const std::string text = node.AsString();
-    node.Check((text.size() == 7 || text.size() == 9) && text[0] == '#',
-               "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
-    for (std::size_t index = 0; index * 2 + 1 < text.size(); ++index) {
-        const int high = HexDigit(text[index * 2 + 1]);
-        const int low = HexDigit(text[index * 2 + 2]);
-        node.Check(high >= 0 && low >= 0, "expected hexadecimal digits in a colour");
-        bytes[index] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
 std::string ReadSprite(const engine::JsonNode& node) {
     std::string name = node.AsNonEmptyString();
     node.Check(engine::SpriteCatalog::Contains(name), "unknown sprite \"" + name + "\"");
@@ -119,7 +98,7 @@ std::string ReadSprite(const engine::JsonNode& node) {
 
 TabLook ReadLook(const engine::JsonNode& node) {
     node.RequireKnownMembers({"sprite", "color"});
-    return TabLook{ReadSprite(node["sprite"]), ReadColor(node["color"])};
+    return TabLook{ReadSprite(node["sprite"]), engine::UiLayoutLoader::ReadColor(node["color"])};
 }
 
 StarItemTemplate ReadStar(const std::filesystem::path& folder, const engine::JsonNode& node) {
@@ -140,8 +119,8 @@ TabLooks ReadTabs(const engine::JsonNode& node) {
     tabs.idle = ReadLook(node["idle"]);
     tabs.hover = ReadLook(node["hover"]);
     tabs.selected = ReadLook(node["selected"]);
-    tabs.activeLabel = ReadColor(node["activeLabel"]);
-    tabs.inactiveLabel = ReadColor(node["inactiveLabel"]);
+    tabs.activeLabel = engine::UiLayoutLoader::ReadColor(node["activeLabel"]);
+    tabs.inactiveLabel = engine::UiLayoutLoader::ReadColor(node["inactiveLabel"]);
     tabs.defaultTab = node["defaultTab"].AsInt(0, 1);
     return tabs;
 }

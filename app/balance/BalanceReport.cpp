@@ -1,14 +1,12 @@
 #include "app/balance/BalanceReport.h"
 
+#include "app/balance/ChildProcess.h"
+
 #include <fmt/format.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-
-extern char** environ;
 
 namespace balance {
 
@@ -55,14 +53,10 @@ LevelSummary Summarise(const std::vector<Row>& rows, int level, int seeds) {
 
 // Runs a program with arguments and no shell; its exit code, or -1 when it cannot start.
 int RunProgram(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ChildProcess child;
+    std::string error;
+    if (!child.Start(program, args, error)) return -1;
+    return child.Wait();
 }
 
 }  // namespace

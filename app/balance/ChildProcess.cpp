@@ -28,7 +28,8 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    // A bare name is looked for on the PATH (gnuplot); a path is run as it is.
+    const int spawned = posix_spawnp(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -61,8 +62,22 @@ bool ChildProcess::Poll() {
     if (m_pid <= 0) return true;
     Drain();
     int status = 0;
-    const pid_t ended = waitpid(m_pid, &status, WNOHANG);
-    if (ended != m_pid) return false;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+    Finish(status);
+    return true;
+}
+
+int ChildProcess::Wait() {
+    if (m_pid <= 0) return m_exitCode;
+    int status = 0;
+    while (waitpid(m_pid, &status, 0) != m_pid) {
+        if (errno != EINTR) break;
+    }
+    Finish(status);
+    return m_exitCode;
+}
+
+void ChildProcess::Finish(int status) {
     // The child is gone: whatever it wrote last is in the pipe.
     fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     Drain();
@@ -70,7 +85,6 @@ bool ChildProcess::Poll() {
     m_fd = -1;
     m_pid = -1;
     m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return true;
 }
 
 }  // namespace balance

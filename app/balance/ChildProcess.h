@@ -15,6 +15,9 @@ public:
     // Reads what is waiting without blocking; true once the child has ended and its
     // output is complete.
     bool Poll();
+    // Waits for the child to end (its output must stay small: nothing is read meanwhile);
+    // its exit code.
+    int Wait();
     int exitCode() const { return m_exitCode; }
     const std::string& output() const { return m_output; }
     bool running() const { return m_pid > 0; }
@@ -22,6 +25,7 @@ public:
 
 private:
     void Drain();
+    void Finish(int status);
 
     pid_t m_pid = -1;
     int m_fd = -1;

@@ -212,14 +212,18 @@ void SdlCanvas::DrawTextAt(std::string_view utf8, SDL_FPoint at, float pixelHeig
     DrawTexture(picture->texture, dst, pivot, angleClockwise, SDL_FLIP_NONE, color);
 }
 
+bool SdlCanvas::DirectClip(SDL_Rect& clip) const {
+    clip = {0, 0, m_directTarget->w, m_directTarget->h};
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return true;
+    SDL_Rect set;
+    SDL_RenderGetClipRect(m_renderer, &set);
+    return SDL_IntersectRect(&clip, &set, &clip) == SDL_TRUE;
+}
+
 bool SdlCanvas::FillDirectly(Vector2 min, Vector2 size, Color color) {
     if (m_directTarget == nullptr || m_directTarget->format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    SDL_Rect clip{0, 0, m_directTarget->w, m_directTarget->h};
-    if (SDL_RenderIsClipEnabled(m_renderer)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(m_renderer, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
-    }
+    SDL_Rect clip;
+    if (!DirectClip(clip)) return true;
     // The corners rounded as SDL's software renderer rounds a filled rectangle's.
     const int left = static_cast<int>(std::lround(min.x));
     const int top = static_cast<int>(std::lround(static_cast<float>(m_height) - min.y - size.y));
@@ -244,12 +248,8 @@ bool SdlCanvas::BlitDirectly(SDL_Texture* texture, const SDL_FRect& dst, bool op
         format != SDL_PIXELFORMAT_RGBA32 || m_directTarget->format->format != SDL_PIXELFORMAT_RGBA32 ||
         std::lround(dst.w) != width || std::lround(dst.h) != height)
         return false;
-    SDL_Rect clip{0, 0, m_directTarget->w, m_directTarget->h};
-    if (SDL_RenderIsClipEnabled(m_renderer)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(m_renderer, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
-    }
+    SDL_Rect clip;
+    if (!DirectClip(clip)) return true;
     void* pixels = nullptr;
     int pitch = 0;
     // What SDL still holds back must land first; the lock then reads the copy in place.

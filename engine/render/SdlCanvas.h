@@ -61,6 +61,8 @@ private:
     bool DrawTurnedCopy(std::string_view spriteName, const SDL_FRect& dst, SDL_FPoint pivot, double angleClockwise,
                         SDL_RendererFlip flip, Color tint);
 
+    // The part of the offscreen surface the renderer's clip leaves; false when none is left.
+    bool DirectClip(SDL_Rect& clip) const;
     // A see-through colour straight onto the offscreen surface; false when that cannot be done.
     bool FillDirectly(Vector2 min, Vector2 size, Color color);
     // A kept copy straight onto the offscreen surface; false when that cannot be done.

@@ -97,20 +97,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-Color ReadColor(const JsonNode& node) {
-    const std::string text = node.AsString();
-    node.Check((text.size() == 7 || text.size() == 9) && text[0] == '#',
-               "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
-    for (std::size_t index = 0; index * 2 + 1 < text.size(); ++index) {
-        const int high = HexDigit(text[index * 2 + 1]);
-        const int low = HexDigit(text[index * 2 + 2]);
-        node.Check(high >= 0 && low >= 0, "expected hexadecimal digits in a colour");
-        bytes[index] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
 std::string ReadSprite(const JsonNode& node) {
     std::string name = node.AsString();
     node.Check(!name.empty(), "empty sprite name");
@@ -306,6 +292,20 @@ RectTransform* BuildBody(GameObject* object, const UiElementSpec& spec) {
 }
 
 }  // namespace
+
+Color UiLayoutLoader::ReadColor(const JsonNode& node) {
+    const std::string text = node.AsString();
+    node.Check((text.size() == 7 || text.size() == 9) && text[0] == '#',
+               "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
+    for (std::size_t index = 0; index * 2 + 1 < text.size(); ++index) {
+        const int high = HexDigit(text[index * 2 + 1]);
+        const int low = HexDigit(text[index * 2 + 2]);
+        node.Check(high >= 0 && low >= 0, "expected hexadecimal digits in a colour");
+        bytes[index] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
 
 UiElementSpec UiLayoutLoader::Read(const std::filesystem::path& file) {
     JsonFileReader reader(file);

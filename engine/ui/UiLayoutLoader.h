@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/ui/UiElementSpec.h"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ public:
     // Builds the element tree under parent (null: a root) and returns its top object.
     static GameObject* Instantiate(const UiElementSpec& spec, RectTransform* parent);
     static GameObject* Load(const std::filesystem::path& file, RectTransform* parent);
+    // "#rrggbb" or "#rrggbbaa", as layouts write colours; AssetError naming the path otherwise.
+    static Color ReadColor(const JsonNode& node);
 
 private:
     static UiElementSpec ReadElement(const JsonNode& node);

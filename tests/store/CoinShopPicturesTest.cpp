@@ -4,6 +4,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "store/PaymentServices.h"
 #include "tests/store/CoinShopTestScene.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@
 namespace Corvane::Brasswing {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = test::Rgb;
 
 // The coin shop, its card form and the expiry picker drawn by the SDL back end on an
 // offscreen 540 x 960 picture. With BRASSWING_SHOTS set to a folder, each picture is also
@@ -48,23 +47,8 @@ protected:
         ASSERT_TRUE(settings.Check()) << settings.problem();
         PaymentServices::Install(engine::Runtime::Current(), settings, nullptr);
     }
-    void Draw(const std::string& name) {
-        system->DrawFrame();
-        const char* folder = std::getenv("BRASSWING_SHOTS");
-        if (folder == nullptr || *folder == '\0') return;
-        std::string error;
-        EXPECT_TRUE(engine::Screenshot::WritePng(system->display().surface(),
-                                                 std::filesystem::path(folder) / (name + ".png"), error))
-            << error;
-    }
-    // The pixel at a screen point (y up, as the interface places things).
-    Rgb At(engine::Vector2 point) const {
-        SDL_Surface* surface = system->display().surface();
-        const int x = static_cast<int>(point.x);
-        const int y = static_cast<int>(point.y);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + (959 - y) * surface->pitch;
-        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-    }
+    void Draw(const std::string& name) { test::DrawAndKeep(*system, name); }
+    Rgb At(engine::Vector2 point) const { return test::PixelAt(*system, point); }
     engine::Vector2 Centre(std::string_view name) const { return CentreOf(screen, std::string(name)); }
 
     std::unique_ptr<engine::SdlRenderSystem> system;

@@ -17,9 +17,7 @@
 namespace Corvane::Brasswing {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = test::Rgb;
 
 // The shop and the gun panel drawn by the SDL back end on an offscreen 540 x 960 picture.
 // With BRASSWING_SHOTS set to a folder, each picture is also written there as a PNG.
@@ -36,23 +34,8 @@ protected:
         ShopTestScene::TearDown();
     }
 
-    void Draw(const std::string& name) {
-        system->DrawFrame();
-        const char* folder = std::getenv("BRASSWING_SHOTS");
-        if (folder == nullptr || *folder == '\0') return;
-        std::string error;
-        EXPECT_TRUE(engine::Screenshot::WritePng(system->display().surface(),
-                                                 std::filesystem::path(folder) / (name + ".png"), error))
-            << error;
-    }
-    // The pixel at a screen point (y up, as the interface places things).
-    Rgb At(engine::Vector2 point) const {
-        SDL_Surface* surface = system->display().surface();
-        const int x = static_cast<int>(point.x);
-        const int y = static_cast<int>(point.y);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + (959 - y) * surface->pitch;
-        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-    }
+    void Draw(const std::string& name) { test::DrawAndKeep(*system, name); }
+    Rgb At(engine::Vector2 point) const { return test::PixelAt(*system, point); }
     static engine::UiRect RectOf(engine::Transform* root, const std::string& name) {
         return Find(*root, name)->gameObject()->GetComponent<engine::RectTransform>()->rect();
     }
