@@ -201,7 +201,6 @@ void GUIManager::ShowDialog(DialogType type) {
 }
 
 Dialog* GUIManager::MakeDialog(DialogType type) const {
-    if (m_dialogSource) return m_dialogSource(type);
     DialogDB* dialogs = DialogDB::Ins();
     return dialogs != nullptr ? dialogs->GetDialog(type) : nullptr;
 }

@@ -10,7 +10,6 @@
 #include "ui/SkillCollectedDrawer.h"
 
 #include <any>
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -27,9 +26,6 @@ class NodeItem;
 // level failed). It follows the game's events only, registered while it is enabled.
 class GUIManager : public engine::Behaviour, public ActionEventDispatcher::IActionEventDispatcher {
 public:
-    // Where the HUD's dialogs come from: the dialog manager's templates unless set.
-    using DialogSource = std::function<Dialog*(DialogType)>;
-
     void SetCoinText(engine::Text* text) { m_coinCountingTxt = text; }
     void SetWaveText(engine::Text* text) { m_waveCountingTxt = text; }
     void SetWaveProgress(ImageFilled* progress) { m_waveProgress = progress; }
@@ -40,7 +36,6 @@ public:
     }
     void SetSkillDrawer(SkillCollectedDrawer* drawer) { m_collectedSkillDrawer = drawer; }
     void SetBoosterDrawer(ActiveBoosterDrawer* drawer) { m_activeBoosterDrawer = drawer; }
-    void SetDialogSource(DialogSource source) { m_dialogSource = std::move(source); }
 
     void DrawCollectedSkillItems();
     void DrawActiveBoosters();
@@ -93,7 +88,6 @@ private:
     ActionEventDispatcher::ActionCallback m_OnLevelCompleted;
     ActionEventDispatcher::ActionCallback m_OnLevelFailed;
     ActionEventDispatcher::ActionCallback m_OnEnemyDie;
-    DialogSource m_dialogSource;
     bool m_registered = false;
 };
 
