@@ -46,9 +46,13 @@ std::vector<AudioSO::Clip> ReadClips(const engine::JsonNode& root, std::string_v
 std::shared_ptr<const AudioAssets> AudioAssets::Load(const std::filesystem::path& soundsFolder) {
     auto assets = std::make_shared<AudioAssets>();
     assets->library = engine::SoundLibrary::Load(soundsFolder);
-    const engine::SoundLibrary& library = *assets->library;
+    assets->table = ReadTable(soundsFolder / "sound_table.json", *assets->library);
+    return assets;
+}
 
-    const engine::JsonFileReader reader(soundsFolder / "sound_table.json");
+std::shared_ptr<const AudioSO> AudioAssets::ReadTable(const std::filesystem::path& tableFile,
+                                                      const engine::SoundLibrary& library) {
+    const engine::JsonFileReader reader(tableFile);
     const engine::JsonNode root = reader.Root();
     RefuseUnknownMembers(root);
     auto table = std::make_shared<AudioSO>();
@@ -62,8 +66,7 @@ std::shared_ptr<const AudioAssets> AudioAssets::Load(const std::filesystem::path
     table->btnClick = ReadOptionalClip(root, "btnClick", library);
     table->bgms = ReadClips(root, "bgms", library);
     table->menus = ReadClips(root, "menus", library);
-    assets->table = std::move(table);
-    return assets;
+    return table;
 }
 
 }  // namespace Corvane::Brasswing

@@ -18,6 +18,9 @@ namespace Corvane::Brasswing {
 struct AudioAssets {
     // Throws engine::AssetError naming the file, the JSON path and the problem.
     static std::shared_ptr<const AudioAssets> Load(const std::filesystem::path& soundsFolder);
+    // The sound table alone, its names looked up in a library already loaded; throws as Load.
+    static std::shared_ptr<const AudioSO> ReadTable(const std::filesystem::path& tableFile,
+                                                    const engine::SoundLibrary& library);
 
     std::shared_ptr<const engine::SoundLibrary> library;
     std::shared_ptr<const AudioSO> table;

@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,19 +39,23 @@ void Check(const JsonNode& entry, std::string_view member, bool condition, const
     entry.Fail(std::string(member) + ": " + problem);
 }
 
+// Each check words its problem only when it fails: the loader runs thousands of them a start.
 template <typename T>
 void AtLeast(const JsonNode& entry, std::string_view member, T value, T min) {
-    Check(entry, member, value >= min, "must be at least " + NumberText(min) + ", got " + NumberText(value));
+    if (value >= min) return;
+    Check(entry, member, false, "must be at least " + NumberText(min) + ", got " + NumberText(value));
 }
 
 template <typename T>
 void Above(const JsonNode& entry, std::string_view member, T value, T min) {
-    Check(entry, member, value > min, "must be above " + NumberText(min) + ", got " + NumberText(value));
+    if (value > min) return;
+    Check(entry, member, false, "must be above " + NumberText(min) + ", got " + NumberText(value));
 }
 
 template <typename T>
 void Between(const JsonNode& entry, std::string_view member, T value, T min, T max) {
-    Check(entry, member, value >= min && value <= max,
+    if (value >= min && value <= max) return;
+    Check(entry, member, false,
           "must be between " + NumberText(min) + " and " + NumberText(max) + ", got " + NumberText(value));
 }
 
@@ -71,7 +77,8 @@ void PriceAtMaxLevel(const JsonNode& entry, std::string_view stepMember, std::st
     std::int64_t levels = 0;
     for (int level = firstLevel; level <= lastLevel; ++level) levels += level;
     const std::int64_t reached = price + static_cast<std::int64_t>(step) * levels;
-    Check(entry, stepMember, reached <= kMaxPrice,
+    if (reached <= kMaxPrice) return;
+    Check(entry, stepMember, false,
           "reaches " + std::string(what) + " of " + NumberText(reached) +
               " at the maximum level; it must stay at most " + NumberText(kMaxPrice));
 }
@@ -199,8 +206,10 @@ std::shared_ptr<PassiveSkillSO> ReadSkill(const JsonNode& entry, const CatalogRe
         // A reduction of the whole price would give units and upgrades away.
         const float rateAtMax =
             skill->bonusRate + skill->bonusRateUp * static_cast<float>(skill->maxLevel - skill->level);
-        Check(entry, "bonusRateUp", rateAtMax < 1.0f,
-              "reaches a price reduction of " + NumberText(rateAtMax) + " at the maximum level; it must stay below 1");
+        if (rateAtMax >= 1.0f)
+            Check(entry, "bonusRateUp", false,
+                  "reaches a price reduction of " + NumberText(rateAtMax) +
+                      " at the maximum level; it must stay below 1");
     }
     return skill;
 }
@@ -335,15 +344,37 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 }  // namespace
 
+std::span<const std::string_view> CatalogLoader::Files() {
+    static constexpr std::array<std::string_view, 7> kFiles{"economy.json", "guns.json",   "skills.json", "shield.json",
+                                                            "enemies.json", "quests.json", "levels.json"};
+    return kFiles;
+}
+
+void CatalogLoader::LoadFile(const std::filesystem::path& assetFolder, std::string_view fileName, CatalogAssets& assets,
+                             const CatalogReferences& names) {
+    const std::filesystem::path file = assetFolder / fileName;
+    if (fileName == "economy.json") {
+        assets.gameConfig = GameConfigSO::Load(file);
+    } else if (fileName == "guns.json") {
+        assets.gunShop = LoadGuns(file, names);
+    } else if (fileName == "skills.json") {
+        assets.skillShop = LoadSkills(file, names);
+    } else if (fileName == "shield.json") {
+        assets.shield = LoadShield(file, names);
+    } else if (fileName == "enemies.json") {
+        assets.enemies = LoadEnemies(file, names);
+    } else if (fileName == "quests.json") {
+        assets.questGroup = LoadQuests(file);
+    } else if (fileName == "levels.json") {
+        assets.levelManager = LoadLevels(file, names.isKnownWaveTemplate);
+    } else {
+        throw std::invalid_argument("not a catalog file: " + std::string(fileName));
+    }
+}
+
 CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder, const CatalogReferences& names) {
     CatalogAssets assets;
-    assets.gameConfig = GameConfigSO::Load(assetFolder / "economy.json");
-    assets.gunShop = LoadGuns(assetFolder / "guns.json", names);
-    assets.skillShop = LoadSkills(assetFolder / "skills.json", names);
-    assets.shield = LoadShield(assetFolder / "shield.json", names);
-    assets.enemies = LoadEnemies(assetFolder / "enemies.json", names);
-    assets.questGroup = LoadQuests(assetFolder / "quests.json");
-    assets.levelManager = LoadLevels(assetFolder / "levels.json", names.isKnownWaveTemplate);
+    for (const std::string_view file : Files()) LoadFile(assetFolder, file, assets, names);
     return assets;
 }
 

@@ -49,6 +49,9 @@ constexpr std::string_view kPaymentFolder = "payments";
 // enough that a script of late frames costs nothing.
 constexpr int kScriptFramesPlayed = 8;
 
+// Saved documents known to read back, kept to a bound so a long run's memory stays flat.
+constexpr std::size_t kSavesReadBackKept = 256;
+
 // Runs a load that reports bad input with AssetError: refused input reads as false.
 template <typename Load>
 bool Accepts(const Load& load) {
@@ -139,9 +142,11 @@ bool ReaderHarnesses::ReadInPlaceOf(std::string_view assetFile, std::string_view
     return Accepts([&] { load(m_scratch / file); });
 }
 
+// Only the file the input stands in for is read: no catalog file's checks look at another.
 bool ReaderHarnesses::ReadCatalogFile(std::string_view file, std::string_view input) {
-    return ReadInPlaceOf(file, input, [this](const std::filesystem::path&) {
-        CatalogLoader::Load(m_scratch / kAssetCopy, m_assets->References());
+    return ReadInPlaceOf(file, input, [this, file](const std::filesystem::path&) {
+        CatalogAssets catalog;
+        CatalogLoader::LoadFile(m_scratch / kAssetCopy, file, catalog, m_assets->References());
     });
 }
 
@@ -283,10 +288,12 @@ const std::set<std::string>& ReaderHarnesses::ClipRecipes(const std::filesystem:
 bool ReaderHarnesses::ReadSounds(std::string_view input) { return ReadSoundFolder("sounds/sounds.json", input); }
 bool ReaderHarnesses::ReadMusic(std::string_view input) { return ReadSoundFolder("sounds/music.json", input); }
 
-// The table of which clip each game event plays, checked against the project's library.
+// The table of which clip each game event plays, checked against the project's library
+// (loaded once).
 bool ReaderHarnesses::ReadSoundTable(std::string_view input) {
+    if (m_projectSounds == nullptr) m_projectSounds = engine::SoundLibrary::Load(m_assetFolder / "sounds");
     return ReadInPlaceOf("sounds/sound_table.json", input,
-                         [](const std::filesystem::path& file) { AudioAssets::Load(file.parent_path()); });
+                         [this](const std::filesystem::path& file) { AudioAssets::ReadTable(file, *m_projectSounds); });
 }
 
 bool ReaderHarnesses::ReadVfx(std::string_view input) {
@@ -341,10 +348,15 @@ bool ReaderHarnesses::ReadReplay(std::string_view input) {
 bool ReaderHarnesses::ReadSaveDocument(std::string_view input) {
     std::string saved;
     const bool accepted = StartFromDocument(input, saved);
+    // Most inputs are refused and leave the same fresh document behind: one read-back of
+    // each document the game saved is enough.
+    if (saved == input || m_savesReadBack.contains(saved)) return accepted;
     std::string savedAgain;
-    if (saved != input && !StartFromDocument(saved, savedAgain))
+    if (!StartFromDocument(saved, savedAgain))
         throw std::logic_error("the game saved a document it cannot read back (" + std::to_string(saved.size()) +
                                " bytes): " + saved.substr(0, 300));
+    if (m_savesReadBack.size() >= kSavesReadBackKept) m_savesReadBack.clear();
+    m_savesReadBack.insert(std::move(saved));
     return accepted;
 }
 

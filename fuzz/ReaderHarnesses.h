@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundLibrary.h"
 #include "fuzz/ScratchFolder.h"
 #include "scenes/GameAssets.h"
 
@@ -101,6 +102,9 @@ private:
     // The project's bytes of each file an input was written over, to put back.
     std::map<std::string, std::string, std::less<>> m_originals;
     std::set<std::string> m_projectClipRecipes;
+    std::shared_ptr<const engine::SoundLibrary> m_projectSounds;
+    // Documents the game saved that were already read back without a problem.
+    std::set<std::string, std::less<>> m_savesReadBack;
 };
 
 }  // namespace Corvane::Brasswing

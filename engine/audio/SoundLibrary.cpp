@@ -20,9 +20,9 @@ constexpr double kMostLibraryFrames = 33'554'432.0;
 void CountRender(const JsonNode& node, const Synthesiser::RenderSize& size, Synthesiser::RenderSize& total) {
     total.heldFrames += size.heldFrames;
     total.computedFrames += size.computedFrames;
-    node.Check(total.heldFrames <= kMostLibraryFrames && total.computedFrames <= kMostLibraryFrames,
-               fmt::format("the sounds and tunes up to this one would take more than {:.0f} samples to render",
-                           kMostLibraryFrames));
+    if (total.heldFrames <= kMostLibraryFrames && total.computedFrames <= kMostLibraryFrames) return;
+    node.Fail(fmt::format("the sounds and tunes up to this one would take more than {:.0f} samples to render",
+                          kMostLibraryFrames));
 }
 
 }  // namespace

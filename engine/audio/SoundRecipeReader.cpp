@@ -45,9 +45,9 @@ float ReadDuration(const JsonNode& node) {
 float ReadFrequency(const JsonNode& node, int sampleRate) {
     const float frequency = node.AsFloat();
     node.Check(frequency >= kLowestFrequency, "a frequency must be at least 1 Hz");
-    node.Check(
-        frequency <= sampleRate / 2.0f,
-        fmt::format("a frequency above {} Hz cannot be played at {} samples a second", sampleRate / 2, sampleRate));
+    if (!(frequency <= sampleRate / 2.0f))
+        node.Fail(
+            fmt::format("a frequency above {} Hz cannot be played at {} samples a second", sampleRate / 2, sampleRate));
     return frequency;
 }
 
@@ -122,13 +122,14 @@ std::vector<MusicNote> ReadNotes(const JsonNode& node) {
 }
 
 // kind is "sound" or "tune": its render must fit what one clip may take.
+// The messages are worded only on failure: every note of every tune passes through here.
 void CheckRenderSize(const JsonNode& node, const Synthesiser::RenderSize& size, std::string_view kind) {
-    node.Check(size.heldFrames <= SoundRecipeReader::kMostClipFrames,
-               fmt::format("the {} would hold {:.0f} samples, more than the {:.0f} one clip may", kind, size.heldFrames,
-                           SoundRecipeReader::kMostClipFrames));
-    node.Check(size.computedFrames <= SoundRecipeReader::kMostComputedFrames,
-               fmt::format("the {} would take {:.0f} samples to render, more than the {:.0f} one clip may", kind,
-                           size.computedFrames, SoundRecipeReader::kMostComputedFrames));
+    if (!(size.heldFrames <= SoundRecipeReader::kMostClipFrames))
+        node.Fail(fmt::format("the {} would hold {:.0f} samples, more than the {:.0f} one clip may", kind,
+                              size.heldFrames, SoundRecipeReader::kMostClipFrames));
+    if (!(size.computedFrames <= SoundRecipeReader::kMostComputedFrames))
+        node.Fail(fmt::format("the {} would take {:.0f} samples to render, more than the {:.0f} one clip may", kind,
+                              size.computedFrames, SoundRecipeReader::kMostComputedFrames));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -158,6 +159,26 @@ TEST_F(BrokenAssetsTest, MissingFileAndInvalidJson) {
 
     WriteText("shield.json", "{\"id\": \"shield\",");
     EXPECT_EQ(LoadError().rfind("shield.json: invalid JSON at line 1", 0), 0u) << LoadError();
+}
+
+// The fuzzers read one catalog file at a time: each must load alone, fill only its own
+// part, and a broken file must fail its own read and nobody else's.
+TEST_F(BrokenAssetsTest, EachFileReadsOnItsOwn) {
+    WriteText("shield.json", "{\"id\": \"shield\",");
+    for (const std::string_view file : CatalogLoader::Files()) {
+        CatalogAssets part;
+        if (file == "shield.json") {
+            EXPECT_THROW(CatalogLoader::LoadFile(m_folder, file, part, References()), engine::AssetError);
+            continue;
+        }
+        CatalogLoader::LoadFile(m_folder, file, part, References());
+        const int filled = (part.gameConfig != nullptr) + (part.gunShop != nullptr) + (part.skillShop != nullptr) +
+                           (part.shield != nullptr) + !part.enemies.empty() + (part.questGroup != nullptr) +
+                           (part.levelManager != nullptr);
+        EXPECT_EQ(filled, 1) << file;
+    }
+    CatalogAssets part;
+    EXPECT_THROW(CatalogLoader::LoadFile(m_folder, "pools.json", part), std::invalid_argument);
 }
 
 // Each of these once ended the process at start (an uncaught out_of_range, a stack
