@@ -18,8 +18,11 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayInputSource.h"
 #include "scenes/DataScene.h"
+#include "store/AdAssets.h"
 #include "store/PaymentAnswer.h"
 #include "store/PaymentSettings.h"
+#include "store/StoreScreenAssets.h"
+#include "ui/IAPSO.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +103,9 @@ std::span<const ReaderHarnesses::Harness> ReaderHarnesses::All() {
         Reads::Harness{"sound_table", "sounds/sound_table.json", &Reads::ReadSoundTable},
         Reads::Harness{"vfx", VFXAssets::kFileName, &Reads::ReadVfx},
         Reads::Harness{"scene_flow", SceneFlowAssets::kFileName, &Reads::ReadSceneFlow},
+        Reads::Harness{"ads", AdAssets::kFileName, &Reads::ReadAds},
+        Reads::Harness{"coin_packs", "ui/iap.json", &Reads::ReadCoinPacks},
+        Reads::Harness{"coin_shop", StoreScreenAssets::kFileName, &Reads::ReadCoinShop},
         Reads::Harness{"input_script", "", &Reads::ReadInputScript},
         Reads::Harness{"replay", "", &Reads::ReadReplay},
         Reads::Harness{"save_document", "", &Reads::ReadSaveDocument},
@@ -309,6 +315,22 @@ bool ReaderHarnesses::ReadVfx(std::string_view input) {
 bool ReaderHarnesses::ReadSceneFlow(std::string_view input) {
     return ReadInPlaceOf(SceneFlowAssets::kFileName, input,
                          [](const std::filesystem::path& file) { SceneFlowAssets::Load(file); });
+}
+
+bool ReaderHarnesses::ReadAds(std::string_view input) {
+    return ReadInPlaceOf(AdAssets::kFileName, input, [](const std::filesystem::path& file) { AdAssets::Load(file); });
+}
+
+bool ReaderHarnesses::ReadCoinPacks(std::string_view input) {
+    return ReadInPlaceOf("ui/iap.json", input, [](const std::filesystem::path& file) { IAPSO::Load(file); });
+}
+
+// The payment screen next to the project's layouts, its prices checked against the
+// project's coin packs.
+bool ReaderHarnesses::ReadCoinShop(std::string_view input) {
+    return ReadInPlaceOf(StoreScreenAssets::kFileName, input, [this](const std::filesystem::path&) {
+        StoreScreenAssets::Load(m_scratch / kAssetCopy, m_assets->dialogs->coinPacks.get());
+    });
 }
 
 bool ReaderHarnesses::ReadInputScript(std::string_view input) {

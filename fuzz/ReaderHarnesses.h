@@ -84,6 +84,9 @@ private:
     bool ReadSoundTable(std::string_view input);
     bool ReadVfx(std::string_view input);
     bool ReadSceneFlow(std::string_view input);
+    bool ReadAds(std::string_view input);
+    bool ReadCoinPacks(std::string_view input);
+    bool ReadCoinShop(std::string_view input);
     bool ReadSoundFolder(std::string_view file, std::string_view input);
     static std::vector<std::pair<std::string, std::string>> NamedClipRecipes(const std::filesystem::path& folder);
     // The project's clips, read once.

@@ -41,13 +41,16 @@ AUTHORED = {
     "display": ["display.json"],
     "sprites": by_size("sprites/*.json"),
     "animators": by_size("animators/*.json"),
-    "ui_layout": [f for f in by_size("ui/*.json") if f != "ui/dialogs.json"],
+    "ui_layout": [f for f in by_size("ui/*.json") if f not in ("ui/dialogs.json", "ui/iap.json")],
     "dialogs": ["ui/dialogs.json"],
     "sounds": ["sounds/sounds.json"],
     "music": ["sounds/music.json"],
     "sound_table": ["sounds/sound_table.json"],
     "vfx": ["vfx.json"],
     "scene_flow": ["scenes.json"],
+    "ads": ["ads.json"],
+    "coin_packs": ["ui/iap.json"],
+    "coin_shop": ["store/coin_shop.json"],
 }
 
 # Recipes that ask for renders far past what a game's sound needs: each must be refused when
@@ -262,8 +265,10 @@ def write_dictionary():
 
 def main():
     write_dictionary()
-    for folder in CORPUS.glob("*"):
-        for seed in folder.glob("seed-*"):
+    # Only the folders written here: the replay and payment seeds are kept by hand.
+    generated = [*AUTHORED, *HUGE_RENDERS, "save_document", "input_script", "store_file"]
+    for harness in generated:
+        for seed in (CORPUS / harness).glob("seed-*"):
             seed.unlink()
 
     for harness, files in AUTHORED.items():

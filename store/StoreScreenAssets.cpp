@@ -74,7 +74,9 @@ StoreScreenAssets StoreScreenAssets::Load(const std::filesystem::path& assetsFol
 
     const engine::JsonNode layoutName = root["layout"];
     const std::string layoutFile = layoutName.AsNonEmptyString();
-    layoutName.Check(layoutFile.find("..") == std::string::npos, "must name a file inside the asset folder");
+    // An absolute path would replace the asset folder when joined to it.
+    layoutName.Check(layoutFile.find("..") == std::string::npos && std::filesystem::path(layoutFile).is_relative(),
+                     "must name a file inside the asset folder");
     assets.layout = engine::UiLayoutLoader::Read(assetsFolder / layoutFile);
     for (const std::string_view name : Elements()) {
         layoutName.Check(FindSpec(assets.layout, name) != nullptr,

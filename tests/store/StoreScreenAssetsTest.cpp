@@ -93,6 +93,8 @@ TEST_F(StoreScreenAssetsTest, ABrokenFileIsRefusedNamingWhereAndWhy) {
          "plain e-mail address"},
         {"a layout outside the assets", [](auto& s, auto&) { s["layout"] = "../elsewhere.json"; },
          "inside the asset folder"},
+        {"a layout named by an absolute path", [](auto& s, auto&) { s["layout"] = "/etc/hostname"; },
+         "inside the asset folder"},
         {"a missing element", [](auto&, auto& l) { RemoveElement(l, "CardProblem"); },
          "no element named 'CardProblem'"},
         {"a wheel without entries", [](auto&, auto& l) { RemoveElement(l, "EntryTemplate"); }, "EntryTemplate"},
