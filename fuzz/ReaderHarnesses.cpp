@@ -8,6 +8,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/DisplaySettings.h"
+#include "engine/platform/ManualClock.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/storage/AssetError.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -52,8 +54,12 @@ constexpr std::string_view kPaymentFolder = "payments";
 // enough that a script of late frames costs nothing.
 constexpr int kScriptFramesPlayed = 8;
 
+// The moment the game's wall clock shows while inputs are read.
+constexpr engine::Clock::sys_milliseconds kWallClock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} +
+                                                     std::chrono::hours{12}};
+
 // Saved documents known to read back, kept to a bound so a long run's memory stays flat.
-constexpr std::size_t kSavesReadBackKept = 256;
+constexpr std::size_t kSavesReadBackBytes = 1 << 20;
 
 // Runs a load that reports bad input with AssetError: refused input reads as false.
 template <typename Load>
@@ -69,7 +75,10 @@ bool Accepts(const Load& load) {
 }  // namespace
 
 ReaderHarnesses::ReaderHarnesses(const std::filesystem::path& assetFolder)
-    : m_assetFolder(assetFolder), m_assets(std::make_shared<const GameAssets>(GameAssets::Load(assetFolder))) {
+    : m_platform({}, std::make_shared<engine::ManualClock>(kWallClock)),
+      m_assetFolder(assetFolder),
+      m_assets(std::make_shared<const GameAssets>(GameAssets::Load(assetFolder))) {
+    m_platform.MakeCurrent();
     m_scratch.CopyIn(assetFolder, kAssetCopy);
     m_scratch.CopyIn(assetFolder / "waves" / Vornhold::Vorn_WaveAssets::kEnemySetsFile,
                      std::filesystem::path(kWaveFolder) / Vornhold::Vorn_WaveAssets::kEnemySetsFile);
@@ -377,7 +386,11 @@ bool ReaderHarnesses::ReadSaveDocument(std::string_view input) {
     if (!StartFromDocument(saved, savedAgain))
         throw std::logic_error("the game saved a document it cannot read back (" + std::to_string(saved.size()) +
                                " bytes): " + saved.substr(0, 300));
-    if (m_savesReadBack.size() >= kSavesReadBackKept) m_savesReadBack.clear();
+    m_savesReadBackBytes += saved.size();
+    if (m_savesReadBackBytes > kSavesReadBackBytes) {
+        m_savesReadBack.clear();
+        m_savesReadBackBytes = saved.size();
+    }
     m_savesReadBack.insert(std::move(saved));
     return accepted;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundLibrary.h"
+#include "engine/platform/PlatformServices.h"
 #include "fuzz/ScratchFolder.h"
 #include "scenes/GameAssets.h"
 
@@ -99,6 +100,9 @@ private:
     bool ReadPaymentSettings(std::string_view input);
     bool StartFromDocument(std::string_view document, std::string& saved);
 
+    // The game's wall clock stands still: an input reads the same in every run (a finding
+    // replays as found), and a start leaves the same document behind for the same input.
+    engine::PlatformServices m_platform;
     std::filesystem::path m_assetFolder;
     std::shared_ptr<const GameAssets> m_assets;
     ScratchFolder m_scratch;
@@ -108,6 +112,7 @@ private:
     std::shared_ptr<const engine::SoundLibrary> m_projectSounds;
     // Documents the game saved that were already read back without a problem.
     std::set<std::string, std::less<>> m_savesReadBack;
+    std::size_t m_savesReadBackBytes = 0;
 };
 
 }  // namespace Corvane::Brasswing
