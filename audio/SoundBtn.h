@@ -13,7 +13,7 @@ namespace Corvane::Brasswing {
 template <typename Button>
 class SoundBtn : public engine::Behaviour {
 public:
-    void Awake() override { m_btn = gameObject()->GetComponent<Button>(); }
+    void Awake() override { m_btn = gameObject()->template GetComponent<Button>(); }
 
     void Start() override {
         if (Button* button = m_btn.Get())

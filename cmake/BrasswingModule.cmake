@@ -19,5 +19,7 @@ function(brasswing_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support test_runtime_${ARG_RUNTIME} test_main GTest::gtest
                                         GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  # Cases are listed when ctest starts, not right after the link: running a program the
+  # build has only just written fails now and then with "Text file busy".
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 endfunction()

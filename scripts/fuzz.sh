@@ -5,6 +5,7 @@
 # Fails on any finding: a crash, a sanitizer report, an input that takes over a second, asks
 # for more than 256 MB at once, or grows the process past 512 MB (a fuzzing process holds its
 # corpus and the game's loaded assets besides: 100 to 250 MB over a long run). Findings are kept in build-fuzz/findings/<harness>/.
+#   FUZZ_BUILD_DIR build folder (default build-fuzz); one configured already is used as it is
 #   FUZZ_PARALLEL  harnesses run at once (default: the number of cores, at most 6)
 #   FUZZ_ONLY      space-separated harness names to run instead of all of them
 #   FUZZ_RUNS      stop each harness after this many inputs instead (SECONDS, when given,
@@ -18,14 +19,22 @@ SECONDS_EACH=${1:-20}
 [ -n "${FUZZ_RUNS:-}" ] && [ -z "${1:-}" ] && SECONDS_EACH=0
 RUNS=${FUZZ_RUNS:--1}
 WORKERS=${FUZZ_WORKERS:-1}
-BUILD_DIR=build-fuzz
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 cores=$(nproc)
 PARALLEL=${FUZZ_PARALLEL:-$((cores < 6 ? cores : 6))}
 
 bash scripts/setup.sh
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DBRASSWING_FUZZ=ON -DBRASSWING_TESTS=OFF -DBRASSWING_BENCH=OFF >/dev/null
+# A folder configured already keeps its options: CI fuzzes in its sanitizer test build,
+# which is made with clang and the fuzzers' instrumentation for that.
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DBRASSWING_FUZZ=ON -DBRASSWING_TESTS=OFF -DBRASSWING_BENCH=OFF >/dev/null
+fi
+grep -q '^BRASSWING_FUZZ:BOOL=ON' "$BUILD_DIR/CMakeCache.txt" || {
+  echo "fuzz: $BUILD_DIR is not configured with -DBRASSWING_FUZZ=ON" >&2
+  exit 2
+}
 harnesses=(${FUZZ_ONLY:-$(sed -n '/^set(BRASSWING_FUZZ_HARNESSES/,/^)/p' fuzz/CMakeLists.txt | sed '1d;$d')})
 cmake --build "$BUILD_DIR" -j"$cores" --target "${harnesses[@]/#/fuzz_}"
 

@@ -56,6 +56,9 @@ void BehaviourList::Remove(const Behaviour* behaviour) {
     if (found == m_entries.end() || found->behaviour != behaviour) return;
     found->behaviour = nullptr;
     ++m_holes;
+    // A list that is never walked (no behaviour of it updates) would otherwise keep a hole
+    // for every behaviour that ever joined it: close them once they are half the list.
+    if (m_walks == 0 && m_holes * 2 > m_entries.size()) Settle();
 }
 
 bool BehaviourList::Contains(const Behaviour* behaviour) const {

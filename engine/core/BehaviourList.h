@@ -19,6 +19,9 @@ public:
     bool Contains(const Behaviour* behaviour) const;
     std::vector<Behaviour*> Members() const;
     std::size_t size() const { return m_entries.size() - m_holes + m_waiting.size(); }
+    // Places held, the holes of removed members included: never more than twice size()
+    // plus one outside a walk.
+    std::size_t Places() const { return m_entries.size() + m_waiting.size(); }
     void Clear();
 
     template <typename Visit>

@@ -186,7 +186,10 @@ protected:
         catalog->gameConfig->openChestPrice = 50;
         catalog->skillShopData = std::make_shared<Corvane::Brasswing::SkillShopSO>();
         RegisterDropTemplates();
-        for (const auto& [key, recipe] : enemies) {
+        for (const auto& entry : enemies) {
+            // Named copies: clang cannot capture a structured binding.
+            const auto& key = entry.first;
+            const auto& recipe = entry.second;
             stats[key] = MakeStat(recipe);
             engine::Templates::Register(
                 key, [this, recipe, key](engine::GameObject& root) { BuildEnemy(root, recipe, stats[key]); });

@@ -61,4 +61,20 @@ TEST_F(BehaviourListTest, ANestedWalkSeesTheSameMembersAndTheOuterOneSettlesLast
     EXPECT_EQ(Walk(), (std::vector<Behaviour*>{made[0], made[2]}));
 }
 
+// A list nobody walks (a headless game draws nothing) once kept a hole for every member it
+// ever had: a fuzzing run of hundreds of thousands of starts grew one to 256 MB.
+TEST_F(BehaviourListTest, MembersComingAndGoingWithoutAWalkLeaveNoTrail) {
+    engine::GameObject* object = engine::GameObject::Create("churn");
+    std::vector<Behaviour*> kept{made[0], made[1]};
+    for (Behaviour* member : kept) list.Add(member);
+    for (int round = 0; round < 1000; ++round) {
+        Behaviour* passing = object->AddComponent<Plain>();
+        list.Add(passing);
+        list.Remove(passing);
+        ASSERT_LE(list.Places(), 2 * list.size() + 1) << "round " << round;
+    }
+    EXPECT_EQ(list.Members(), kept);
+    EXPECT_EQ(Walk(), kept);
+}
+
 }  // namespace
