@@ -233,6 +233,10 @@ void ScriptedInputSource::Settle() {
     // already past plays at the next poll.
     const auto byFrame = [](const Step& a, const Step& b) { return a.frame < b.frame; };
     std::stable_sort(m_pending.begin(), m_pending.end(), byFrame);
+    // Played steps are never looked at again: a player that feeds steps all along (the
+    // autoplayer) would otherwise keep every step of the session.
+    m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(m_next));
+    m_next = 0;
     const auto unplayed = static_cast<std::ptrdiff_t>(m_next);
     const auto added = static_cast<std::ptrdiff_t>(m_steps.size());
     m_steps.insert(m_steps.end(), std::make_move_iterator(m_pending.begin()), std::make_move_iterator(m_pending.end()));

@@ -68,6 +68,8 @@ public:
     int frame() const { return m_frame; }
     // Whether every step has been played.
     bool finished() const;
+    // Steps kept: the unplayed ones, and at most those played since steps were last added.
+    std::size_t stepsHeld() const { return m_steps.size() + m_pending.size(); }
 
 private:
     enum class Action { Press, Move, Release, KeyDown, KeyUp, Text, LoseFocus };
@@ -86,7 +88,7 @@ private:
     void Settle();
     Vector2 ToScreen(const Step& step) const;
 
-    // Played steps, then the unplayed ones in frame order.
+    // Steps played since the last settle, then the unplayed ones in frame order.
     std::vector<Step> m_steps;
     // Added since the last poll, in the order added.
     std::vector<Step> m_pending;

@@ -193,6 +193,23 @@ TEST(ScriptedInputSource, StepsAddedBetweenPollsJoinTheUnplayedOnes) {
         << "a step for a past frame plays at the next poll";
 }
 
+// The autoplayer adds a few steps every frame for a whole session: an hour's soak once kept
+// every one of them.
+TEST(ScriptedInputSource, StepsFedAllAlongAreLetGoOncePlayed) {
+    ScriptedInputSource source;
+    engine::InputState state;
+    std::string heard;
+    for (int frame = 1; frame <= 5000; ++frame) {
+        source.Text(frame + 1, std::to_string(frame % 10));
+        state.BeginFrame();
+        source.Poll(state);
+        heard += state.text();
+        ASSERT_LE(source.stepsHeld(), 2u) << "frame " << frame;
+    }
+    EXPECT_EQ(heard.size(), 4999u);
+    EXPECT_EQ(heard.substr(0, 5), "12345");
+}
+
 TEST(ScriptedInputSource, ScriptFilesAreReadOnlyWhenRegularAndSmall) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brasswing-script-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
