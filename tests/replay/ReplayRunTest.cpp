@@ -16,6 +16,7 @@
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/ThroughMainCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,6 @@
 
 namespace Corvane::Brasswing {
 namespace {
-
-// The autoplayer drags between world points; the game's pointer reads screen points.
-engine::Vector2 ThroughMainCamera(engine::Vector2 world) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) return world;
-    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-    return {screen.x, screen.y};
-}
 
 using Kind = engine::InputEvent::Kind;
 
@@ -51,7 +44,7 @@ protected:
         StartRuntime();
         auto script = std::make_unique<engine::ScriptedInputSource>();
         engine::ScriptedInputSource* pointer = script.get();
-        script->SetWorldToScreen(ThroughMainCamera);
+        script->SetWorldToScreen(test::ThroughMainCamera);
         m_input = std::make_unique<engine::InputSystem>(std::move(script));
         engine::Application::AddSystem(m_input.get());
         ReplayFile start;
@@ -71,7 +64,7 @@ protected:
         StartRuntime();
         auto script = std::make_unique<engine::ScriptedInputSource>();
         engine::ScriptedInputSource* pointer = script.get();
-        script->SetWorldToScreen(ThroughMainCamera);
+        script->SetWorldToScreen(test::ThroughMainCamera);
         m_input =
             std::make_unique<engine::InputSystem>(std::make_unique<ReplayInputSource>(file.events, std::move(script)));
         engine::Application::AddSystem(m_input.get());

@@ -17,7 +17,7 @@
 #include "level/GameState.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,11 @@
 namespace Corvane::Brasswing {
 namespace {
 
-class AutoSpawnKeyTest : public test::HeadlessTest {
+class AutoSpawnKeyTest : public test::ScriptedLevelTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
-        assets = test::LoadProjectAssets();
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(assets, {0, true}, nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        ScriptedLevelTest::SetUp();
+        LoadScriptedLevel({0, true});
         const engine::GameObject* object = engine::World::Get().FindObject(
             [](const engine::GameObject& o) { return o.GetComponent<AutoSpawnGun>() != nullptr; });
         ASSERT_NE(object, nullptr);
@@ -52,9 +44,6 @@ protected:
         return units;
     }
 
-    std::shared_ptr<const GameAssets> assets;
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
     AutoSpawnGun* buyer = nullptr;
 };
 

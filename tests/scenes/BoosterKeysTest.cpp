@@ -12,7 +12,7 @@
 #include "scenes/GameplayScene.h"
 #include "skills/BoosterManager.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +21,12 @@
 namespace Corvane::Brasswing {
 namespace {
 
-class BoosterKeysTest : public test::HeadlessTest {
+class BoosterKeysTest : public test::ScriptedLevelTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
-        assets = test::LoadProjectAssets();
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(assets, {1, true}, nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        ScriptedLevelTest::SetUp();
+        LoadScriptedLevel();
     }
-
-    std::shared_ptr<const GameAssets> assets;
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
 };
 
 TEST_F(BoosterKeysTest, EachKeyBuysItsBoosterWhileTheCoinsLast) {

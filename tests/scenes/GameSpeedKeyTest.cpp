@@ -21,7 +21,7 @@
 #include "replay/GameStateHash.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 #include "ui/GameSpeedButton.h"
 
 #include <gtest/gtest.h>
@@ -34,39 +34,18 @@
 namespace Corvane::Brasswing {
 namespace {
 
-// The autoplayer drags between world points; the game's pointer reads screen points.
-engine::Vector2 ThroughMainCamera(engine::Vector2 world) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) return world;
-    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-    return {screen.x, screen.y};
-}
-
-class GameSpeedKeyTest : public test::HeadlessTest {
+class GameSpeedKeyTest : public test::ScriptedLevelTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
-    }
-
     // The first level from the stored save (a fresh one when none), played until it runs.
     // With autoplay, an autoplayer plays it through the script.
     void StartLevel(std::uint64_t seed = 1, bool autoplay = false) {
         engine::Random::InitState(seed);
-        assets = test::LoadProjectAssets();
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        source->SetWorldToScreen(ThroughMainCamera);
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(assets, {1, true}, nullptr, autoplay ? script : nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        LoadScriptedLevel({1, true}, test::ThroughMainCamera, autoplay);
     }
 
     // Throws the running level away and starts it again from this stored save.
     void RestartWithSave(const std::string& document) {
-        engine::Application::RemoveSystem(inputSystem.get());
+        StopScript();
         RestartRuntime();
         engine::Prefs::SetShared(engine::Prefs::InMemory());
         Pref::SetGameData(document);
@@ -83,15 +62,6 @@ protected:
         const nlohmann::json document = nlohmann::json::parse(Pref::GameData());
         return document.at("setting").at("gameSpeed").get<int>();
     }
-
-    void TearDown() override {
-        if (inputSystem) engine::Application::RemoveSystem(inputSystem.get());
-        HeadlessTest::TearDown();
-    }
-
-    std::shared_ptr<const GameAssets> assets;
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
 };
 
 TEST_F(GameSpeedKeyTest, FCyclesTheSpeedAndTheSaveKeepsIt) {

@@ -24,7 +24,7 @@
 #include "level/GameState.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,27 +44,13 @@ constexpr int kToDeleteButton = -2;
 // The slots a case looks at: the five battle slots and the first bench row.
 constexpr int kShownSlots = 10;
 
-class GameplayBoardTest : public test::HeadlessTest {
+class GameplayBoardTest : public test::ScriptedLevelTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
+        ScriptedLevelTest::SetUp();
         // The game's own portrait screen, on which the HUD keeps clear of the slots.
         engine::Camera::SetScreenSize(540, 960);
-        assets = test::LoadProjectAssets();
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        script->SetWorldToScreen([](Vector2 world) {
-            const engine::Camera* camera = engine::Camera::main();
-            if (camera == nullptr) return world;
-            const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-            return Vector2{screen.x, screen.y};
-        });
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(assets, {1, true}, nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        LoadScriptedLevel({1, true}, test::ThroughMainCamera);
         board = BoardController::Ins();
         ASSERT_NE(board, nullptr);
         // Every type already unlocked: a merge into a new type would otherwise announce it
@@ -130,12 +116,7 @@ protected:
         RunFrames(2);
     }
 
-    std::shared_ptr<const GameAssets> assets;
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
     BoardController* board = nullptr;
-
-private:
 };
 
 struct DragCase {

@@ -1,19 +1,13 @@
 // A level played headless from the real authored data goes exactly the same way twice
 // with one seed, and another way with another seed: the ground for recorded replays.
-#include "combat/Enemy.h"
-#include "combat/Shield.h"
-#include "data/UserDataHandler.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
-#include "level/Vorn_WaveController.h"
+#include "replay/GameStateHash.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/HeadlessTest.h"
-#include "tests/support/StateHash.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,40 +18,10 @@ namespace {
 
 using Corvane::Brasswing::GameAssets;
 using Corvane::Brasswing::GameplayScene;
-using Corvane::Brasswing::UserDataHandler;
-using Corvane::Vornhold::Vorn_WaveController;
 
 constexpr int kFramesBetweenSamples = 30;
 // The first level ends after about 900 frames; this only bounds a level that never ends.
 constexpr int kFrameCap = 30 * 60 * 5;
-
-// The world, the player's coins, the enemies' hit points, the shield's durability and
-// where each wave controller stands.
-std::uint64_t GameStateHash() {
-    test::StateHash hash;
-    hash.AddWorld();
-    const UserDataHandler* save = UserDataHandler::Ins();
-    hash.Add(save != nullptr).Add(save ? save->coin : 0).Add(save ? save->curLevelId : 0);
-    const auto fighters = engine::World::Get().FindObjects([](const engine::GameObject& object) {
-        return object.activeInHierarchy() &&
-               (object.GetComponent<Corvane::Brasswing::Enemy>() || object.GetComponent<Corvane::Brasswing::Shield>());
-    });
-    for (const engine::GameObject* object : fighters) {
-        if (const auto* enemy = object->GetComponent<Corvane::Brasswing::Enemy>()) hash.Add(enemy->CurHp());
-        if (const auto* shield = object->GetComponent<Corvane::Brasswing::Shield>()) hash.Add(shield->Durability());
-    }
-    const auto controllers = engine::World::Get().FindObjects(
-        [](const engine::GameObject& object) { return object.GetComponent<Vorn_WaveController>() != nullptr; });
-    for (const engine::GameObject* object : controllers) {
-        const auto* wave = object->GetComponent<Vorn_WaveController>();
-        hash.Add(wave->CurrentWaveIndex())
-            .Add(wave->EnemiesRemaining())
-            .Add(wave->LastCompletedWave())
-            .Add(wave->CurrentlyInWave())
-            .Add(wave->AllEnemiesSpawned());
-    }
-    return hash.value();
-}
 
 class LevelDeterminismTest : public test::HeadlessTest {
 protected:
@@ -75,7 +39,7 @@ protected:
         std::vector<std::uint64_t> samples;
         for (int frame = 0; frame < kFrameCap && !GameplayScene::finished(); frame += kFramesBetweenSamples) {
             RunFrames(kFramesBetweenSamples);
-            samples.push_back(GameStateHash());
+            samples.push_back(Corvane::Brasswing::GameStateHash::Current());
         }
         EXPECT_TRUE(GameplayScene::finished()) << "the level did not end within " << kFrameCap << " frames";
         return samples;

@@ -8,7 +8,7 @@
 #include "scenes/GameplayScene.h"
 #include "skills/SkillCollectedManager.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,11 @@
 namespace Corvane::Brasswing {
 namespace {
 
-class SkillKeysTest : public test::HeadlessTest {
+class SkillKeysTest : public test::ScriptedLevelTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(test::LoadProjectAssets(), {1, true}, nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
+        ScriptedLevelTest::SetUp();
+        LoadScriptedLevel();
         manager = SkillCollectedManager::Ins();
         ASSERT_NE(manager, nullptr);
     }
@@ -38,8 +31,6 @@ protected:
         RunFrames(3);
     }
 
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
     SkillCollectedManager* manager = nullptr;
 };
 

@@ -17,7 +17,7 @@
 #include "level/GameController.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/DataSceneKit.h"
-#include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedLevelTest.h"
 #include "ui/Dialog.h"
 #include "ui/GunSelectionUI.h"
 
@@ -28,23 +28,11 @@
 namespace Corvane::Brasswing {
 namespace {
 
-class GunSelectionInGameplayTest : public test::HeadlessTest {
+class GunSelectionInGameplayTest : public test::ScriptedLevelTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        engine::Prefs::SetShared(engine::Prefs::InMemory());
-        assets = test::LoadProjectAssets();
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        script = source.get();
-        inputSystem = std::make_unique<engine::InputSystem>(std::move(source));
-        engine::Application::AddSystem(inputSystem.get());
-        GameplayScene::Register(assets, {1, true}, nullptr);
-        engine::SceneManager::LoadScene(GameplayScene::kDataScene);
-        ASSERT_TRUE(runner.RunUntil([] { return GameController::state == GameState::Playing; }, 300));
-    }
-    void TearDown() override {
-        engine::Application::RemoveSystem(inputSystem.get());
-        HeadlessTest::TearDown();
+        ScriptedLevelTest::SetUp();
+        LoadScriptedLevel();
     }
 
     int UnitsOfType(int type) const {
@@ -56,10 +44,6 @@ protected:
         }
         return count;
     }
-
-    std::shared_ptr<const GameAssets> assets;
-    engine::ScriptedInputSource* script = nullptr;
-    std::unique_ptr<engine::InputSystem> inputSystem;
 };
 
 TEST_F(GunSelectionInGameplayTest, TheBuyButtonPutsAUnitOfTheShownTypeOnTheBoard) {
