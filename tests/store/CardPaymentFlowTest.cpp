@@ -103,16 +103,8 @@ protected:
 
     // Runs frames until done holds, letting every request in flight end first.
     bool Settle(const std::function<bool()>& done, double realSeconds = 20.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            while (web->inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-                web->Pump();
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
+        return test::FakePaymentService::Settle(
+            *web, [this] { RunFrames(1); }, done, realSeconds);
     }
     engine::ScriptedWebView* View() const { return views.empty() ? nullptr : views.back().get(); }
     bool PageLoaded() const { return View() != nullptr && !View()->page().empty(); }

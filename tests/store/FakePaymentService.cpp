@@ -123,6 +123,20 @@ bool FakePaymentService::Exchange(const std::shared_ptr<engine::WebRequest>& req
     return request->isDone() && request->result() == engine::WebRequest::Result::Success;
 }
 
+bool FakePaymentService::Settle(engine::WebRequestSystem& web, const std::function<void()>& runFrame,
+                                const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (web.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+            web.Pump();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        if (done()) return true;
+        runFrame();
+    }
+    return done();
+}
+
 bool FakePaymentService::Control(const engine::Json& settings) const {
     return Exchange(engine::WebRequest::Post(m_baseUrl + "/_control", settings.dump()));
 }

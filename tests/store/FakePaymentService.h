@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestSystem.h"
 #include "engine/storage/JsonRecord.h"
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,10 @@ public:
 
     // Waits (pumping the web request system, no frames) until the request ends.
     static bool Exchange(const std::shared_ptr<engine::WebRequest>& request, double seconds = 10.0);
+    // Runs frames (runFrame) until done holds, letting every request in flight end before
+    // each; false when realSeconds of wall time pass first.
+    static bool Settle(engine::WebRequestSystem& web, const std::function<void()>& runFrame,
+                       const std::function<bool()>& done, double realSeconds);
 
 private:
     pid_t m_pid = -1;

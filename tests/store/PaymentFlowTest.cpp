@@ -99,16 +99,8 @@ protected:
     // Runs frames until done holds, letting every request in flight end first; false when
     // realSeconds of wall time pass first.
     bool Settle(const std::function<bool()>& done, double realSeconds = 20.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            while (web->inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-                web->Pump();
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
+        return test::FakePaymentService::Settle(
+            *web, [this] { RunFrames(1); }, done, realSeconds);
     }
     // Frames covering the game seconds, with the network answering between them.
     void SettleFor(double gameSeconds) {
