@@ -1,35 +1,21 @@
 // Asking for a window where there is no screen must fail at once with a clear message,
 // not play unseen until killed.
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = test::CommandResult;
 
 // Runs the game with no display of any kind in its environment; a run that does not end
 // by itself is stopped after 30 seconds (exit code 124).
 RunResult RunWithoutDisplay(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 " +
-                                std::string(BRASSWING_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return test::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 " +
+                            std::string(BRASSWING_EXECUTABLE) + " " + arguments);
 }
 
 TEST(NoDisplayTest, AWindowWithoutADisplayExitsOneSayingSo) {
