@@ -344,32 +344,50 @@ std::shared_ptr<LevelManagerSO> LoadLevels(const std::filesystem::path& file, co
 
 }  // namespace
 
+namespace {
+
+// Each catalog file and the part of the catalog it fills, in the order Load reads them.
+struct CatalogFile {
+    std::string_view name;
+    void (*load)(const std::filesystem::path& file, CatalogAssets& assets, const CatalogReferences& names);
+};
+
+constexpr std::array kCatalogFiles{
+    CatalogFile{"economy.json",
+                [](const auto& file, auto& assets, const auto&) { assets.gameConfig = GameConfigSO::Load(file); }},
+    CatalogFile{"guns.json",
+                [](const auto& file, auto& assets, const auto& names) { assets.gunShop = LoadGuns(file, names); }},
+    CatalogFile{"skills.json",
+                [](const auto& file, auto& assets, const auto& names) { assets.skillShop = LoadSkills(file, names); }},
+    CatalogFile{"shield.json",
+                [](const auto& file, auto& assets, const auto& names) { assets.shield = LoadShield(file, names); }},
+    CatalogFile{"enemies.json",
+                [](const auto& file, auto& assets, const auto& names) { assets.enemies = LoadEnemies(file, names); }},
+    CatalogFile{"quests.json",
+                [](const auto& file, auto& assets, const auto&) { assets.questGroup = LoadQuests(file); }},
+    CatalogFile{"levels.json",
+                [](const auto& file, auto& assets, const auto& names) {
+                    assets.levelManager = LoadLevels(file, names.isKnownWaveTemplate);
+                }},
+};
+
+}  // namespace
+
 std::span<const std::string_view> CatalogLoader::Files() {
-    static constexpr std::array<std::string_view, 7> kFiles{"economy.json", "guns.json",   "skills.json", "shield.json",
-                                                            "enemies.json", "quests.json", "levels.json"};
-    return kFiles;
+    static constexpr auto kNames = [] {
+        std::array<std::string_view, kCatalogFiles.size()> names{};
+        for (std::size_t i = 0; i < kCatalogFiles.size(); ++i) names[i] = kCatalogFiles[i].name;
+        return names;
+    }();
+    return kNames;
 }
 
 void CatalogLoader::LoadFile(const std::filesystem::path& assetFolder, std::string_view fileName, CatalogAssets& assets,
                              const CatalogReferences& names) {
-    const std::filesystem::path file = assetFolder / fileName;
-    if (fileName == "economy.json") {
-        assets.gameConfig = GameConfigSO::Load(file);
-    } else if (fileName == "guns.json") {
-        assets.gunShop = LoadGuns(file, names);
-    } else if (fileName == "skills.json") {
-        assets.skillShop = LoadSkills(file, names);
-    } else if (fileName == "shield.json") {
-        assets.shield = LoadShield(file, names);
-    } else if (fileName == "enemies.json") {
-        assets.enemies = LoadEnemies(file, names);
-    } else if (fileName == "quests.json") {
-        assets.questGroup = LoadQuests(file);
-    } else if (fileName == "levels.json") {
-        assets.levelManager = LoadLevels(file, names.isKnownWaveTemplate);
-    } else {
-        throw std::invalid_argument("not a catalog file: " + std::string(fileName));
+    for (const CatalogFile& file : kCatalogFiles) {
+        if (file.name == fileName) return file.load(assetFolder / file.name, assets, names);
     }
+    throw std::invalid_argument("not a catalog file: " + std::string(fileName));
 }
 
 CatalogAssets CatalogLoader::Load(const std::filesystem::path& assetFolder, const CatalogReferences& names) {

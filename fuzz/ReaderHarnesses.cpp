@@ -303,12 +303,12 @@ const std::set<std::string>& ReaderHarnesses::ClipRecipes(const std::filesystem:
 bool ReaderHarnesses::ReadSounds(std::string_view input) { return ReadSoundFolder("sounds/sounds.json", input); }
 bool ReaderHarnesses::ReadMusic(std::string_view input) { return ReadSoundFolder("sounds/music.json", input); }
 
-// The table of which clip each game event plays, checked against the project's library
-// (loaded once).
+// The table of which clip each game event plays, checked against the project's library as
+// the game loaded it.
 bool ReaderHarnesses::ReadSoundTable(std::string_view input) {
-    if (m_projectSounds == nullptr) m_projectSounds = engine::SoundLibrary::Load(m_assetFolder / "sounds");
-    return ReadInPlaceOf("sounds/sound_table.json", input,
-                         [this](const std::filesystem::path& file) { AudioAssets::ReadTable(file, *m_projectSounds); });
+    return ReadInPlaceOf("sounds/sound_table.json", input, [this](const std::filesystem::path& file) {
+        AudioAssets::ReadTable(file, *m_assets->audio->library);
+    });
 }
 
 bool ReaderHarnesses::ReadVfx(std::string_view input) {

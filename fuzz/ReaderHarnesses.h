@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/SoundLibrary.h"
 #include "engine/platform/PlatformServices.h"
 #include "fuzz/ScratchFolder.h"
 #include "scenes/GameAssets.h"
@@ -109,7 +108,6 @@ private:
     // The project's bytes of each file an input was written over, to put back.
     std::map<std::string, std::string, std::less<>> m_originals;
     std::set<std::string> m_projectClipRecipes;
-    std::shared_ptr<const engine::SoundLibrary> m_projectSounds;
     // Documents the game saved that were already read back without a problem.
     std::set<std::string, std::less<>> m_savesReadBack;
     std::size_t m_savesReadBackBytes = 0;
