@@ -237,11 +237,10 @@ void ScriptedInputSource::Settle() {
     // autoplayer) would otherwise keep every step of the session.
     m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(m_next));
     m_next = 0;
-    const auto unplayed = static_cast<std::ptrdiff_t>(m_next);
     const auto added = static_cast<std::ptrdiff_t>(m_steps.size());
     m_steps.insert(m_steps.end(), std::make_move_iterator(m_pending.begin()), std::make_move_iterator(m_pending.end()));
     m_pending.clear();
-    std::inplace_merge(m_steps.begin() + unplayed, m_steps.begin() + added, m_steps.end(), byFrame);
+    std::inplace_merge(m_steps.begin(), m_steps.begin() + added, m_steps.end(), byFrame);
 }
 
 Vector2 ScriptedInputSource::ToScreen(const Step& step) const {
